@@ -1,0 +1,32 @@
+#pragma once
+// Arithmetic that raises instead of producing infinities or NaN. Every
+// operand the program feeds in is finite, so a non-finite result can only
+// come from the operation itself: overflow, an invalid operation, or a
+// division by zero. Underflow stays silent (subnormal or zero).
+#include <cmath>
+
+#include "exceptions.h"
+#include "extended.h"
+
+// An extended result of one operation on finite operands.
+inline Extended Checked(Extended result) {
+    if (std::isnan(result)) throw EInvalidOp();
+    if (std::isinf(result)) throw EOverflow();
+    return result;
+}
+
+inline Extended CheckedDivide(Extended dividend, Extended divisor) {
+    if (divisor == 0) {
+        if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return Checked(dividend / divisor);
+}
+
+// Stores an extended value as a double, rounded to nearest-even.
+inline double ToDouble(Extended value) {
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+    if (std::isnan(stored) && !std::isnan(value)) throw EInvalidOp();
+    return stored;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Writing numbers as the measurement table shows them.
+#include <cstdint>
+#include <string>
+
+#include "extended.h"
+
+enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+
+// General format with 15 significant digits.
+std::string FloatToStr(Extended value);
+
+// Precision is the number of significant digits (clamped to 2..18); digits is
+// the number of decimals of ffFixed (0..18). Only ffGeneral and ffFixed are
+// used by the program; the other formats write as ffGeneral.
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);
+
+std::string IntToStr(std::int32_t value);

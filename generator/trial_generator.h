@@ -1,0 +1,16 @@
+#pragma once
+// Turns the entered text into the five trials of the measurement table.
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Sets Cells[column][row] of the measurement table.
+using WriteCell = std::function<void(int column, int row, const std::string& text)>;
+
+inline constexpr int TrialCount = 5;
+
+// Writes, for trials 1 to 5 in turn, the trial number (row 0), the plate
+// thickness d (row 1), the upper-mark reading h1 (row 2) and the lower-mark
+// reading h2 (row 3) into the trial's column. On an error the cells written
+// so far keep their texts and the error passes to the caller.
+void GenerateTrials(std::string_view text, const WriteCell& writeCell);
