@@ -1,0 +1,177 @@
+#include "trial_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "decimal_separator.h"
+#include "exceptions.h"
+#include "random_sequence.h"
+
+namespace {
+
+struct Write {
+    int column, row;
+    std::string text;
+    bool operator==(const Write&) const = default;
+};
+
+// Records every write in order, as the measurement table would receive them.
+struct Recorder {
+    std::vector<Write> writes;
+    WriteCell writer() {
+        return [this](int column, int row, const std::string& text) { writes.push_back({column, row, text}); };
+    }
+    // Row texts of trials 1 to 5 without the three leading spaces.
+    std::array<std::string, 5> Row(int row) const {
+        std::array<std::string, 5> texts;
+        for (const Write& w : writes)
+            if (w.row == row) texts[w.column - 1] = w.text.substr(3);
+        return texts;
+    }
+};
+
+struct TableCase {
+    const char* entry;
+    std::array<std::string, 5> d, h1, h2;
+};
+
+class FirstGeneration : public ::testing::TestWithParam<TableCase> {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(',');
+        ResetRandomToStartup();
+    }
+};
+
+const TableCase Tables[] = {
+    {"37", {"37,04", "37,07", "37,04", "37,01", "37"}, {"3,72", "3,7", "3,74", "3,76", "3,78"},
+     {"28,41", "26,87", "28,27", "28,43", "26,76"}},
+    {"5", {"25,04", "25,07", "25,04", "25,01", "25"}, {"0,52", "0,5", "0,54", "0,56", "0,58"},
+     {"17,21", "16,17", "17,12", "17,23", "16,11"}},
+    {"6", {"6,04", "6,07", "6,04", "6,01", "6"}, {"0,62", "0,6", "0,64", "0,66", "0,68"},
+     {"4,65", "4,39", "4,64", "4,67", "4,41"}},
+    {"1", {"1,04", "1,07", "1,04", "1,01", "1"}, {"0,12", "0,1", "0,14", "0,16", "0,18"},
+     {"0,81", "0,77", "0,83", "0,83", "0,80"}},
+    {"0", {"0,04", "0,07", "0,04", "0,01", "0"}, {"0,02", "0", "0,04", "0,06", "0,08"},
+     {"0,05", "0,04", "0,07", "0,07", "0,08"}},
+    {"-3", {"9,04", "9,07", "9,04", "9,01", "9"}, {"-0,28", "-0,3", "-0,26", "-0,24", "-0,22"},
+     {"5,75", "5,37", "5,73", "5,77", "5,37"}},
+    {"7,5", {"7,54", "7,57", "7,54", "7,51", "7,5"}, {"0,77", "0,75", "0,79", "0,81", "0,83"},
+     {"5,80", "5,48", "5,78", "5,82", "5,49"}},
+};
+
+TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
+    const TableCase& c = GetParam();
+    Recorder recorder;
+    GenerateTrials(c.entry, recorder.writer());
+
+    ASSERT_EQ(recorder.writes.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(recorder.writes[i].column, i / 4 + 1);
+        EXPECT_EQ(recorder.writes[i].row, i % 4);
+    }
+    for (int trial = 1; trial <= 5; ++trial)
+        EXPECT_EQ(recorder.writes[(trial - 1) * 4].text, "     " + std::to_string(trial));
+    for (const Write& w : recorder.writes)
+        if (w.row > 0) EXPECT_EQ(w.text.substr(0, 3), "   ") << w.text;
+    EXPECT_EQ(recorder.Row(1), c.d);
+    EXPECT_EQ(recorder.Row(2), c.h1);
+    EXPECT_EQ(recorder.Row(3), c.h2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(Tables));
+
+class Generation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(',');
+        ResetRandomToStartup();
+    }
+    Recorder recorder;
+};
+
+TEST_F(Generation, DrawsExactlyTwentyValues) {
+    GenerateTrials("37", recorder.writer());
+    std::uint32_t expected = RandomState();
+    ResetRandomToStartup();
+    for (int i = 0; i < 20; ++i) NextRandom();
+    EXPECT_EQ(RandomState(), expected);
+}
+
+TEST_F(Generation, TextThatIsNoNumberStopsAfterTheFirstTrialNumberAndDrawsNothing) {
+    for (const char* entry : {"abc", "", "5.5"}) {
+        recorder.writes.clear();
+        const std::uint32_t before = RandomState();
+        try {
+            GenerateTrials(entry, recorder.writer());
+            FAIL() << "no error for '" << entry << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message, "'" + std::string(entry) + "' is not a valid floating point value");
+        }
+        EXPECT_EQ(recorder.writes, (std::vector<Write>{{1, 0, "     1"}}));
+        EXPECT_EQ(RandomState(), before);
+    }
+}
+
+TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable) {
+    EXPECT_THROW(GenerateTrials("abc", recorder.writer()), EConvertError);
+    Recorder corrected;
+    GenerateTrials("37", corrected.writer());
+    EXPECT_EQ(corrected.Row(3), Tables[0].h2);
+}
+
+struct OverflowCase {
+    const char* entry;
+    int draws;  // values drawn before the overflow
+};
+
+class Overflow : public Generation, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(Overflow, RaisesBeforeTheThicknessIsWritten) {
+    const OverflowCase& c = GetParam();
+    ResetRandomToStartup();
+    try {
+        GenerateTrials(c.entry, recorder.writer());
+        FAIL() << "no overflow for " << c.entry;
+    } catch (const EOverflow& e) {
+        EXPECT_EQ(e.Message, "Floating point overflow");
+    }
+    EXPECT_EQ(recorder.writes, (std::vector<Write>{{1, 0, "     1"}}));
+    const std::uint32_t after = RandomState();
+    ResetRandomToStartup();
+    for (int i = 0; i < c.draws; ++i) NextRandom();
+    EXPECT_EQ(after, RandomState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, Overflow,
+                         ::testing::Values(OverflowCase{"1e309", 1},     // linear branch: d beyond a double
+                                           OverflowCase{"1e4000", 1},    // far beyond, still read
+                                           OverflowCase{"-1e155", 1},    // square beyond a double
+                                           OverflowCase{"-1e309", 0}));  // x itself beyond a double
+
+TEST_F(Generation, LargestEntriesThatStillFit) {
+    GenerateTrials("1e308", recorder.writer());
+    EXPECT_EQ(recorder.writes.size(), 20u);
+    EXPECT_EQ(recorder.writes[1].text, "   1E308");
+    recorder.writes.clear();
+    GenerateTrials("-1e154", recorder.writer());
+    EXPECT_EQ(recorder.writes[1].text, "   1E308");
+}
+
+TEST_F(Generation, SubnormalEntrySquaresToZero) {
+    GenerateTrials("1e-320", recorder.writer());
+    EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"0,04", "0,07", "0,04", "0,01", "0"}));
+}
+
+TEST_F(Generation, FollowsTheSeparator) {
+    SetDecimalSeparator('.');
+    GenerateTrials("7.5", recorder.writer());
+    EXPECT_EQ(recorder.Row(1)[0], "7.54");
+    EXPECT_EQ(recorder.Row(3)[4], "5.49");
+}
+
+}  // namespace

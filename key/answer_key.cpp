@@ -1,0 +1,24 @@
+#include "answer_key.h"
+
+#include "exceptions.h"
+#include "random_sequence.h"
+#include "refractive_index.h"
+#include "trial_generator.h"
+
+AnswerKey MakeAnswerKey(std::string_view entry) {
+    AnswerKey key;
+    key.entry = entry;
+    ResetRandomToStartup();
+    try {
+        GenerateTrials(entry, [&key](int column, int row, const std::string& text) {
+            key.cells[row][column - 1] = text;
+        });
+    } catch (const Exception& e) {
+        key.failed = true;
+        key.error = e.Message;
+        return key;
+    }
+    for (int trial = 0; trial < 5; ++trial)
+        key.indices[trial] = RefractiveIndexText(key.cells[1][trial], key.cells[2][trial], key.cells[3][trial]);
+    return key;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The table that the first press of the Enter button with an entry produces
+// after a fresh start of the program.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "measurement_table.h"
+
+struct AnswerKey {
+    std::string entry;
+    bool failed = false;
+    std::string error;  // the message the error box shows, when failed
+    // cells[row][trial - 1], exactly as the table shows them.
+    std::array<std::array<std::string, 5>, TableRows> cells;
+    // Per trial, the refractive index d / (h2 - h1) that a student computes
+    // from the printed readings, to three decimals; empty where undefined.
+    std::array<std::string, 5> indices;
+};
+
+AnswerKey MakeAnswerKey(std::string_view entry);

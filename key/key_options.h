@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the answer key.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+enum class KeyFormat { Text, Tsv, Csv };
+
+struct KeyOptions {
+    KeyFormat format = KeyFormat::Text;
+    std::optional<char> separator;  // the user's regional setting when absent
+    std::vector<std::string> entries;  // 00 to 99 when none are given
+    bool help = false;
+};
+
+// A command line that cannot be taken; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments);
+
+extern const char* const KeyUsage;

@@ -1,0 +1,13 @@
+#pragma once
+// An answer key as records of fields, the content of the tsv and csv formats:
+// per entry one record per table row (entry, row number, five cell texts)
+// and one with the refractive indices (entry, "n", five indices), or a single
+// record (entry, "error", message) when the entry gives no table.
+#include <string>
+#include <vector>
+
+#include "answer_key.h"
+
+using Record = std::vector<std::string>;
+
+std::vector<Record> KeyRecords(const AnswerKey& key);

@@ -1,0 +1,32 @@
+#include "key_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KeyOptions, DefaultsCoverTheTwoDigitEntries) {
+    const KeyOptions options = ParseKeyOptions({});
+    EXPECT_EQ(options.format, KeyFormat::Text);
+    EXPECT_FALSE(options.separator);
+    ASSERT_EQ(options.entries.size(), 100u);
+    EXPECT_EQ(options.entries.front(), "00");
+    EXPECT_EQ(options.entries[37], "37");
+    EXPECT_EQ(options.entries.back(), "99");
+}
+
+TEST(KeyOptions, OptionsInBothFormsAndEntriesAfterTheEnd) {
+    const KeyOptions options = ParseKeyOptions({"--format", "tsv", "--separator=.", "1", "--", "-3", "--format"});
+    EXPECT_EQ(options.format, KeyFormat::Tsv);
+    EXPECT_EQ(options.separator, '.');
+    EXPECT_EQ(options.entries, (std::vector<std::string>{"1", "-3", "--format"}));
+    EXPECT_EQ(ParseKeyOptions({"--format=csv", "-3"}).entries, std::vector<std::string>{"-3"});
+}
+
+TEST(KeyOptions, BadCommandLines) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--colour"}}) {
+        EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << arguments[0];
+    }
+}
+
+}  // namespace

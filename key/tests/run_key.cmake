@@ -1,0 +1,32 @@
+# Runs lab5-key as a teacher would and checks what it prints and returns.
+function(run_key expected_status)
+  execute_process(COMMAND ${KEY} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "lab5-key ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_in haystack needle)
+  string(FIND "${haystack}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing: [${needle}]\nin:\n${haystack}")
+  endif()
+endfunction()
+
+run_key(0 --separator , 37)
+expect_in("${out}" "Номер 37")
+expect_in("${out}" "37,04")
+expect_in("${out}" "28,41")
+
+run_key(1 --separator , --format tsv -- -3 abc)
+expect_in("${out}" "-3\t1\t   9,04\t   9,07\t   9,04\t   9,01\t   9\n")
+expect_in("${out}" "-3\t3\t   5,75\t   5,37\t   5,73\t   5,77\t   5,37\n")
+expect_in("${out}" "abc\terror\t'abc' is not a valid floating point value\n")
+
+run_key(0 --separator . --format csv 99)
+expect_in("${out}" "99,0,     1,     2,     3,     4,     5\r\n")
+
+run_key(2 --format pdfx 37)
+expect_in("${err}" "usage: lab5-key")

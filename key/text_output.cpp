@@ -1,0 +1,49 @@
+#include "text_output.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view IndexLabel = "n = d / (h2 - h1)";
+constexpr std::size_t CellWidth = 10;
+
+// Width on screen: the texts are UTF-8, one column per code point.
+std::size_t Width(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+void Pad(std::ostream& out, std::size_t count) { out << std::string(count, ' '); }
+
+}  // namespace
+
+void WriteText(std::ostream& out, const AnswerKey& key) {
+    out << "Номер " << key.entry << '\n';
+    if (key.failed) {
+        out << "  ошибка: " << key.error << "\n\n";
+        return;
+    }
+    std::size_t labelWidth = Width(IndexLabel);
+    for (std::string_view label : RowLabels) labelWidth = std::max(labelWidth, Width(label));
+
+    auto writeRow = [&](std::string_view label, const std::array<std::string, 5>& cells) {
+        out << label;
+        Pad(out, labelWidth - Width(label));
+        for (const std::string& cell : cells) {
+            const std::string_view text = Trimmed(cell);
+            Pad(out, CellWidth > Width(text) ? CellWidth - Width(text) : 1);
+            out << text;
+        }
+        out << '\n';
+    };
+    writeRow("", key.cells[0]);
+    for (int row = 1; row < TableRows; ++row) writeRow(RowLabels[row - 1], key.cells[row]);
+    writeRow(IndexLabel, key.indices);
+    out << '\n';
+}
