@@ -1,0 +1,97 @@
+#pragma once
+// A top-level window of the program. Its controls come from a window
+// description (a Qt Designer .ui file) and sit in a scrolling client area
+// whose extent is that of the controls, so the window shows scroll bars when
+// it is smaller than its layout.
+//
+// A derived form builds its controls in its constructor and then calls
+// AfterConstruction(): only then is the whole window known, so that is where
+// the creation handler runs and where a form described as visible shows
+// itself.
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class QScrollArea;
+
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(TWindowState WindowState READ WindowState WRITE SetWindowState)
+    Q_PROPERTY(TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
+    Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
+
+public:
+    enum TCloseAction { caNone, caHide, caFree, caMinimize };
+    Q_ENUM(TCloseAction)
+    enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+    Q_ENUM(TWindowState)
+    enum TFormStyle { fsNormal, fsStayOnTop };
+    Q_ENUM(TFormStyle)
+    // Where the window appears when it is first shown. The owner form is the
+    // main form; without one (or for the main form itself) the screen.
+    enum TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+    Q_ENUM(TPosition)
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Makes the window visible in its WindowState, brings it to the front and
+    // activates it.
+    void Show();
+    // Closes as the user's close button does: the close action starts as
+    // caHide and OnClose may change it. Closing the main form asks the
+    // application to terminate; any other form gets the action applied.
+    void Close();
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    QColor Color() const;
+    void SetColor(const QColor& color);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    // The designed position of the window, used with poDesigned.
+    int Left() const { return designedPosition_.x(); }
+    void SetLeft(int left) { designedPosition_.setX(left); }
+    int Top() const { return designedPosition_.y(); }
+    void SetTop(int top) { designedPosition_.setY(top); }
+    bool AutoScroll() const;
+    void SetAutoScroll(bool autoScroll);
+
+    // The scrolled widget that holds the controls, sized to their extent.
+    QWidget* Client() const;
+
+    std::function<void(TForm* sender)> OnCreate;
+    std::function<void(TForm* sender, TCloseAction& action)> OnClose;
+
+protected:
+    // Ends the construction of a derived form: moves the described controls
+    // into the client area, runs OnCreate once and shows the window if it was
+    // described as visible. An error escaping OnCreate goes to the host's
+    // error box and construction goes on; without a host it propagates.
+    void AfterConstruction();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowInState();
+    void PlaceOnFirstShow();
+    void RunOnCreate();
+
+    QScrollArea* scrollBox_;
+    TWindowState windowState_ = wsNormal;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    QPoint designedPosition_;
+    bool constructing_ = true;
+    bool describedVisible_ = false;
+    bool placed_ = false;
+};

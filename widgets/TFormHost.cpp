@@ -1,0 +1,15 @@
+#include "TFormHost.h"
+
+namespace {
+TFormHost* currentHost = nullptr;
+}
+
+void SetFormHost(TFormHost* host)
+{
+    currentHost = host;
+}
+
+TFormHost* FormHost()
+{
+    return currentHost;
+}

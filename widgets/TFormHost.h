@@ -1,0 +1,21 @@
+#pragma once
+// What a form needs from the application object that owns it: which form is
+// the main window, the quit request, and the error box for an error that
+// escapes a creation handler. The application installs itself as the host;
+// without a host (in tests) forms manage on their own.
+#include <exception>
+
+class TForm;
+
+class TFormHost {
+public:
+    virtual ~TFormHost() = default;
+    virtual TForm* MainForm() const = 0;
+    // Posts the quit request: the event loop ends when it takes it.
+    virtual void Terminate() = 0;
+    // Shows an error that escaped an event or creation handler.
+    virtual void HandleException(const std::exception& error) = 0;
+};
+
+void SetFormHost(TFormHost* host);
+TFormHost* FormHost();
