@@ -1,0 +1,24 @@
+#pragma once
+// The decimal digits of a value as the number writers lay them out.
+#include <cstdint>
+#include <string>
+
+#include "extended.h"
+
+struct DecimalForm {
+    enum Kind { Finite, Infinite, NotANumber };
+    Kind kind = Finite;
+    bool negative = false;
+    // The value is 0.d1d2d3… × 10^exponent.
+    std::int16_t exponent = 0;
+    // 0 to 18 digits, no leading or trailing zeros; empty for zero.
+    std::string digits;
+};
+
+// The decimal count that leaves the cut to the precision alone.
+inline constexpr int AllDecimals = 9999;
+
+// Rounds v first to 18 significant digits (ties to even), then half up on
+// that 18-digit figure to min(precision, exponent + decimals) digits.
+// Magnitudes below the smallest normal extended value count as zero.
+DecimalForm ToDecimalForm(Extended v, int precision, int decimals);
