@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real executable in a virtual display.
+# Usage: e2e_test.sh CASE LAB5_EXECUTABLE OUTPUT_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/harness.sh"
+
+CASE=$1
+LAB5=$2
+e2e_start_display "$3/$CASE"
+
+expect_lab_work_filled() {
+    e2e_wait_window "$E2E_LAB_WORK_TITLE"
+    LAB_WORK=$E2E_WINDOW
+    e2e_wait "the lab-work window to be maximised" e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+    e2e_has_state "$LAB_WORK" MAXIMIZED_HORZ || e2e_fail "lab-work window not maximised across"
+    e2e_wait "the entry window to be unmapped" e2e_not e2e_is_viewable "$E2E_ENTRY"
+    e2e_window_titled "$E2E_ENTRY_TITLE" >/dev/null && e2e_fail "the entry window is still managed"
+    return 0
+}
+
+within_one() {
+    [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]
+}
+
+# Only the entry window is shown, centred by its outer frame and above other
+# windows; closing it before any press ends the program.
+case_entry_window() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_screenshot entry-window
+    [ "$(e2e_client_windows | wc -l)" -eq 1 ] || e2e_fail "more than the entry window is shown"
+    e2e_has_state "$E2E_ENTRY" ABOVE || e2e_fail "entry window not above others: $(e2e_net_wm_state "$E2E_ENTRY")"
+    e2e_geometry "$E2E_ENTRY"
+    e2e_frame_extents "$E2E_ENTRY"
+    local left=$((E2E_X - E2E_FRAME_LEFT)) top=$((E2E_Y - E2E_FRAME_TOP))
+    local width=$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT)) height=$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))
+    e2e_log "entry window ${width}x${height} at $left,$top"
+    within_one "$left" $(((E2E_SCREEN_WIDTH - width) / 2)) || e2e_fail "entry window not centred across"
+    within_one "$top" $(((E2E_SCREEN_HEIGHT - height) / 2)) || e2e_fail "entry window not centred down"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
+# A press with 37 shows the lab-work window maximised and hides the entry
+# window; closing the lab-work window ends the program.
+case_press_37() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_screenshot lab-work-37
+    e2e_activate "$LAB_WORK"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
+# abc fails in the first trial: the error box captioned with the title shows
+# while the entry window's stay-on-top standing is suspended; after OK the
+# entry window takes a corrected number.
+case_error_box() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_wait_window lab5
+    e2e_screenshot error-box-abc
+    e2e_window_titled "$E2E_LAB_WORK_TITLE" >/dev/null || e2e_fail "lab-work window not shown behind the box"
+    e2e_has_state "$E2E_ENTRY" ABOVE && e2e_fail "entry window stays above while the error box is open"
+    e2e_confirm_error_box lab5
+    e2e_wait "the entry window to be above again" e2e_has_state "$E2E_ENTRY" ABOVE
+    e2e_screenshot after-error-box
+    e2e_enter_and_press 1
+    expect_lab_work_filled
+    e2e_screenshot lab-work-after-correction
+    e2e_activate "$LAB_WORK"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
+# The error box's caption is the title made from the executable's name.
+case_title_from_executable_name() {
+    cp "$LAB5" "$E2E_TMP/LAB5.EXE"
+    e2e_start_at_entry_window "$E2E_TMP/LAB5.EXE"
+    e2e_enter_and_press abc
+    e2e_wait_window Lab5
+    e2e_screenshot error-box-lab5-exe
+    e2e_confirm_error_box Lab5
+    e2e_activate "$E2E_ENTRY"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
+"case_$CASE"
+echo "PASS: $CASE"
