@@ -1,0 +1,208 @@
+#include "TForm.h"
+
+#include "TFormHost.h"
+#include "font_height.h"
+#include "loaded_event.h"
+#include "palette_colour.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , scrollBox_(new QScrollArea(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollBox_);
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setWidget(new QWidget);
+    // The form's own colour shows through the scrolling parts.
+    scrollBox_->viewport()->setAutoFillBackground(false);
+    scrollBox_->widget()->setAutoFillBackground(false);
+    setAutoFillBackground(true);
+}
+
+QWidget* TForm::Client() const
+{
+    return scrollBox_->widget();
+}
+
+void TForm::AfterConstruction()
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls)
+        ApplyFontHeight(control);
+    for (QWidget* control : controls) {
+        QEvent loaded(LoadedEvent());
+        QCoreApplication::sendEvent(control, &loaded);
+    }
+
+    QWidget* client = Client();
+    QSize extent;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == scrollBox_)
+            continue;
+        control->setParent(client);
+        const QRect place = control->geometry();
+        extent = extent.expandedTo(QSize(place.x() + place.width(), place.y() + place.height()));
+    }
+    client->setFixedSize(extent);
+
+    constructing_ = false;
+    RunOnCreate();
+    if (describedVisible_)
+        SetVisible(true);
+}
+
+void TForm::RunOnCreate()
+{
+    if (!OnCreate)
+        return;
+    TFormHost* host = FormHost();
+    if (!host) {
+        OnCreate(this);
+        return;
+    }
+    try {
+        OnCreate(this);
+    } catch (const std::exception& error) {
+        host->HandleException(error);
+    }
+}
+
+void TForm::Show()
+{
+    SetVisible(true);
+    raise();
+    activateWindow();
+}
+
+void TForm::Close()
+{
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    TFormHost* host = FormHost();
+    if (host && host->MainForm() == this) {
+        host->Terminate();
+        return;
+    }
+    switch (action) {
+    case caHide:
+        hide();
+        break;
+    case caMinimize:
+        showMinimized();
+        break;
+    case caFree:
+        hide();
+        deleteLater();
+        break;
+    case caNone:
+        break;
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // The window system's close (button, system menu, Alt+F4) is our Close:
+    // Close decides whether and how the window goes away.
+    event->ignore();
+    Close();
+}
+
+bool TForm::Visible() const
+{
+    return constructing_ ? describedVisible_ : isVisible();
+}
+
+void TForm::SetVisible(bool visible)
+{
+    if (constructing_) {
+        // The description's setting: applied once construction has ended.
+        describedVisible_ = visible;
+        return;
+    }
+    if (visible)
+        ShowInState();
+    else
+        hide();
+}
+
+void TForm::ShowInState()
+{
+    PlaceOnFirstShow();
+    switch (windowState_) {
+    case wsMaximized:
+        showMaximized();
+        break;
+    case wsMinimized:
+        showMinimized();
+        break;
+    case wsNormal:
+        showNormal();
+        break;
+    }
+}
+
+void TForm::PlaceOnFirstShow()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    if (position_ == poDesigned) {
+        move(designedPosition_);
+        return;
+    }
+    QRect area = screen()->geometry();
+    if (position_ != poScreenCenter) {
+        TFormHost* host = FormHost();
+        TForm* mainForm = host ? host->MainForm() : nullptr;
+        if (mainForm && mainForm != this && mainForm->isVisible())
+            area = mainForm->frameGeometry();
+    }
+    move(area.x() + std::max(0, (area.width() - width()) / 2),
+         area.y() + std::max(0, (area.height() - height()) / 2));
+}
+
+QColor TForm::Color() const
+{
+    return PaletteColour(this, QPalette::Window);
+}
+
+void TForm::SetColor(const QColor& color)
+{
+    SetPaletteColour(this, QPalette::Window, color);
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    windowState_ = state;
+    if (isVisible())
+        ShowInState();
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    formStyle_ = style;
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+}
+
+bool TForm::AutoScroll() const
+{
+    return scrollBox_->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+}
+
+void TForm::SetAutoScroll(bool autoScroll)
+{
+    const Qt::ScrollBarPolicy policy = autoScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    scrollBox_->setHorizontalScrollBarPolicy(policy);
+    scrollBox_->setVerticalScrollBarPolicy(policy);
+}

@@ -1,0 +1,199 @@
+#include "TStringGrid.h"
+
+#include "string_grid_delegate.h"
+#include "string_grid_model.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+constexpr int DefaultCount = 5;
+constexpr int DefaultWidth = 64;
+constexpr int DefaultHeight = 24;
+}
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent)
+    , model_(new StringGridModel(this))
+{
+    setModel(model_);
+    setItemDelegate(new StringGridDelegate(this));
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        // The header cells are cells of the grid; Qt's headers only keep the sizes.
+        header->hide();
+        header->setMinimumSectionSize(GridLineWidth);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    SetDefaultColWidth(DefaultWidth);
+    SetDefaultRowHeight(DefaultHeight);
+    model_->Resize(DefaultCount, DefaultCount);
+    model_->SetFixed(1, 1);
+    ResetCurrentCell();
+}
+
+TStringGrid::Cell::operator QString() const
+{
+    return grid_->model_->Text(column_, row_);
+}
+
+const TStringGrid::Cell& TStringGrid::Cell::operator=(const QString& text) const
+{
+    grid_->model_->SetText(column_, row_, text);
+    return *this;
+}
+
+const TStringGrid::Cell& TStringGrid::Cell::operator=(const std::string& text) const
+{
+    return *this = QString::fromStdString(text);
+}
+
+const TStringGrid::Cell& TStringGrid::Cell::operator=(const char* text) const
+{
+    return *this = QString::fromUtf8(text);
+}
+
+TStringGrid::ColWidth::operator int() const
+{
+    return grid_->columnWidth(column_) - GridLineWidth;
+}
+
+const TStringGrid::ColWidth& TStringGrid::ColWidth::operator=(int width) const
+{
+    grid_->setColumnWidth(column_, width + GridLineWidth);
+    return *this;
+}
+
+int TStringGrid::ColCount() const
+{
+    return model_->columnCount();
+}
+
+void TStringGrid::SetColCount(int count)
+{
+    model_->Resize(count, RowCount());
+    ResetCurrentCell();
+}
+
+int TStringGrid::RowCount() const
+{
+    return model_->rowCount();
+}
+
+void TStringGrid::SetRowCount(int count)
+{
+    model_->Resize(ColCount(), count);
+    ResetCurrentCell();
+}
+
+int TStringGrid::FixedCols() const
+{
+    return model_->FixedColumns();
+}
+
+void TStringGrid::SetFixedCols(int count)
+{
+    model_->SetFixed(count, FixedRows());
+    ResetCurrentCell();
+}
+
+int TStringGrid::FixedRows() const
+{
+    return model_->FixedRows();
+}
+
+void TStringGrid::SetFixedRows(int count)
+{
+    model_->SetFixed(FixedCols(), count);
+    ResetCurrentCell();
+}
+
+int TStringGrid::DefaultColWidth() const
+{
+    return horizontalHeader()->defaultSectionSize() - GridLineWidth;
+}
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
+}
+
+int TStringGrid::DefaultRowHeight() const
+{
+    return verticalHeader()->defaultSectionSize() - GridLineWidth;
+}
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
+}
+
+QPoint TStringGrid::CurrentCell() const
+{
+    const QModelIndex current = currentIndex();
+    return {current.column(), current.row()};
+}
+
+QModelIndex TStringGrid::FirstDataCell() const
+{
+    return model_->index(FixedRows(), FixedCols());
+}
+
+void TStringGrid::ResetCurrentCell()
+{
+    selectionModel()->setCurrentIndex(FirstDataCell(), QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::keyboardSearch(const QString&)
+{
+    // Typing neither edits nor jumps to a cell.
+}
+
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (!target.isValid())
+        return target;
+    return model_->index(std::max(target.row(), FixedRows()), std::max(target.column(), FixedCols()));
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (pressed.isValid() && model_->IsFixed(pressed)) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF position = IntoDataArea(event->position().toPoint());
+    QMouseEvent moved(event->type(), position, viewport()->mapToGlobal(position), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    QTableView::mouseMoveEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
+QPoint TStringGrid::IntoDataArea(QPoint position) const
+{
+    const int left = FixedCols() < ColCount() ? columnViewportPosition(FixedCols()) : 0;
+    const int top = FixedRows() < RowCount() ? rowViewportPosition(FixedRows()) : 0;
+    return {std::max(position.x(), left), std::max(position.y(), top)};
+}

@@ -1,0 +1,117 @@
+#pragma once
+// A grid of text cells addressed as Cells[column][row], both from 0. The
+// first FixedCols columns and FixedRows rows are header cells: never
+// current, never selected. The current cell starts at the first data cell;
+// the mouse and the arrow keys move it and select a range. The user cannot
+// change any text. Column widths and the row height exclude the 1-pixel grid
+// line drawn after every column and row.
+#include <QTableView>
+#include <string>
+
+class StringGridModel;
+
+class TStringGrid : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+
+public:
+    static constexpr int GridLineWidth = 1;
+
+    // Cells[column][row] reads as the cell's text; assigning to it writes the
+    // text (UTF-8 for std::string) and repaints that cell.
+    class Cell {
+    public:
+        operator QString() const;
+        QString Text() const { return *this; }
+        const Cell& operator=(const QString& text) const;
+        const Cell& operator=(const std::string& text) const;
+        const Cell& operator=(const char* text) const;
+
+    private:
+        friend class TStringGrid;
+        Cell(TStringGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
+        TStringGrid* grid_;
+        int column_;
+        int row_;
+    };
+    class Column {
+    public:
+        Cell operator[](int row) const { return Cell(grid_, column_, row); }
+
+    private:
+        friend class TStringGrid;
+        Column(TStringGrid* grid, int column) : grid_(grid), column_(column) {}
+        TStringGrid* grid_;
+        int column_;
+    };
+    class CellTable {
+    public:
+        explicit CellTable(TStringGrid* grid) : grid_(grid) {}
+        Column operator[](int column) const { return Column(grid_, column); }
+
+    private:
+        TStringGrid* grid_;
+    };
+
+    // ColWidths[column] reads and sets one column's width.
+    class ColWidth {
+    public:
+        operator int() const;
+        const ColWidth& operator=(int width) const;
+
+    private:
+        friend class TStringGrid;
+        ColWidth(TStringGrid* grid, int column) : grid_(grid), column_(column) {}
+        TStringGrid* grid_;
+        int column_;
+    };
+    class ColWidthTable {
+    public:
+        explicit ColWidthTable(TStringGrid* grid) : grid_(grid) {}
+        ColWidth operator[](int column) const { return ColWidth(grid_, column); }
+
+    private:
+        TStringGrid* grid_;
+    };
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    const CellTable Cells{this};
+    const ColWidthTable ColWidths{this};
+
+    int ColCount() const;
+    void SetColCount(int count);
+    int RowCount() const;
+    void SetRowCount(int count);
+    int FixedCols() const;
+    void SetFixedCols(int count);
+    int FixedRows() const;
+    void SetFixedRows(int count);
+    int DefaultColWidth() const;
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int height);
+
+    // The current cell as (column, row).
+    QPoint CurrentCell() const;
+
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void ResetCurrentCell();
+    QModelIndex FirstDataCell() const;
+    // Keeps a drag over the header cells on the nearest data cells.
+    QPoint IntoDataArea(QPoint position) const;
+
+    StringGridModel* model_;
+};

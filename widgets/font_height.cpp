@@ -1,0 +1,15 @@
+#include "font_height.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <cstdlib>
+
+void ApplyFontHeight(QWidget* control)
+{
+    const QVariant height = control->property("FontHeight");
+    if (!height.isValid())
+        return;
+    QFont font = control->font();
+    font.setPixelSize(std::abs(height.toInt()));
+    control->setFont(font);
+}

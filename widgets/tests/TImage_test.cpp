@@ -1,0 +1,48 @@
+#include "TImage.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Paints the picture into a control larger than it is, on a magenta ground
+// that shows where the control does not paint.
+QImage Render(bool stretch)
+{
+    TImage image;
+    image.SetPicture(":/diagram.jpg");
+    image.SetStretch(stretch);
+    image.resize(700, 600);
+    QImage rendered(image.size(), QImage::Format_RGB32);
+    rendered.fill(Qt::magenta);
+    image.render(&rendered, {}, {}, QWidget::DrawChildren);
+    return rendered;
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+TEST(TImage, StretchFillsTheWholeControl)
+{
+    TImage image;
+    image.SetPicture(":/diagram.jpg");
+    const QImage& picture = image.Graphic().Image();
+    const QImage stretched = Render(true);
+    EXPECT_LT(Distance(stretched.pixel(699, 599), picture.pixel(624, 524)), 24);
+    EXPECT_LT(Distance(stretched.pixel(0, 0), picture.pixel(0, 0)), 24);
+}
+
+TEST(TImage, WithoutStretchThePictureKeepsItsSizeFromTheCorner)
+{
+    const QImage plain = Render(false);
+    TImage image;
+    image.SetPicture(":/diagram.jpg");
+    const QImage& picture = image.Graphic().Image();
+    EXPECT_EQ(plain.pixel(624, 524), picture.pixel(624, 524));
+    EXPECT_EQ(plain.pixel(626, 300), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(plain.pixel(300, 526), QColor(Qt::magenta).rgb());
+}
+
+}

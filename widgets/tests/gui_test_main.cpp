@@ -1,0 +1,15 @@
+// Runs GoogleTest inside a QApplication. Listing the tests (as CTest's test
+// discovery does at build time) needs no window system, so the application
+// object is made only when tests run.
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QApplication> application;
+    if (!::testing::GTEST_FLAG(list_tests))
+        application = std::make_unique<QApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}
