@@ -41,7 +41,7 @@ bool TryReadNumber(std::string_view text, char separator, Extended& value) {
     bool numeric = false;
     const auto readDigits = [&] {
         std::int64_t count = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++count) mantissa = mantissa * 10 + (text[i] - '0');
+        for (; IsDigit(at(i)); ++i, ++count) mantissa = mantissa * 10 + (text[i] - '0');
         numeric = numeric || count > 0;
         return count;
     };
@@ -59,14 +59,14 @@ bool TryReadNumber(std::string_view text, char separator, Extended& value) {
         ++i;
         const bool negativeExponent = at(i) == '-';
         if (negativeExponent || at(i) == '+') ++i;
-        for (; i < text.size() && IsDigit(text[i]) && exponent < ExponentStop; ++i) exponent = exponent * 10 + (text[i] - '0');
+        for (; IsDigit(at(i)) && exponent < ExponentStop; ++i) exponent = exponent * 10 + (text[i] - '0');
         if (negativeExponent) exponent = -exponent;
     }
     skipSpaces();
     if (i != text.size()) return false;
 
     const std::int64_t power = std::clamp(exponent - decimals, -PowerBound, PowerBound);
-    Extended result = ScaleByPowerOfTen(mantissa, static_cast<int>(power));
+    const Extended result = ScaleByPowerOfTen(mantissa, static_cast<int>(power));
     if (std::isinf(result)) return false;
     value = negative ? -result : result;
     return true;

@@ -64,6 +64,9 @@ const Case GeneralCases[] = {
     {-LDBL_MAX, "-1,18973149535723E4932"},
     {LDBL_MIN, "3,36210314311209E-4932"},
     {LDBL_MIN / 2, "0"},
+    // Exactly 7,20125671982660499…E406: the scaling by 10^-389 through the
+    // tables rounds the 18-digit figure to …500, which then rounds half up.
+    {0xBB8A435DF25F8FA7p1288L, "7,20125671982661E406"},
     {std::numeric_limits<Extended>::infinity(), "INF"},
     {-std::numeric_limits<Extended>::infinity(), "-INF"},
     {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
