@@ -18,4 +18,7 @@ struct AnswerKey {
     std::array<std::string, 5> indices;
 };
 
+// The label of the indices' row wherever a key is laid out for people.
+inline constexpr std::string_view IndexLabel = "n = d / (h2 - h1)";
+
 AnswerKey MakeAnswerKey(std::string_view entry);

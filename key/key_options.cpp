@@ -4,11 +4,15 @@
 
 const char* const KeyUsage =
     "usage: lab5-key [--separator C] [--format text|tsv|csv] [--] [ENTRY ...]\n"
+    "       lab5-key [--separator C] --format pdf --output FILE [--] [ENTRY ...]\n"
     "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
     "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
     "  --separator C   decimal separator (default: the regional settings)\n"
-    "  --format F      text (default, for people), tsv or csv (for programs)\n"
-    "Exit status: 0 every entry gave a table, 1 some entry failed, 2 bad usage.\n";
+    "  --format F      text (default, for people), tsv or csv (for programs),\n"
+    "                  or pdf (a printable A4 document)\n"
+    "  --output FILE   where the pdf is written (required with pdf, pdf only)\n"
+    "Exit status: 0 every entry gave a table, 1 some entry failed or the file\n"
+    "could not be written, 2 bad usage.\n";
 
 namespace {
 
@@ -16,7 +20,8 @@ KeyFormat ParseFormat(std::string_view value) {
     if (value == "text") return KeyFormat::Text;
     if (value == "tsv") return KeyFormat::Tsv;
     if (value == "csv") return KeyFormat::Csv;
-    throw UsageError("unknown format '" + std::string(value) + "' (text, tsv or csv)");
+    if (value == "pdf") return KeyFormat::Pdf;
+    throw UsageError("unknown format '" + std::string(value) + "' (text, tsv, csv or pdf)");
 }
 
 char ParseSeparator(std::string_view value) {
@@ -48,7 +53,7 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
-        } else if (name == "--format" || name == "--separator") {
+        } else if (name == "--format" || name == "--separator" || name == "--output") {
             if (++i == arguments.size()) throw UsageError(std::string(name) + " needs a value");
             value = arguments[i];
         }
@@ -56,10 +61,17 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
             options.format = ParseFormat(value);
         } else if (name == "--separator") {
             options.separator = ParseSeparator(value);
+        } else if (name == "--output") {
+            if (value.empty()) throw UsageError("--output needs a file name");
+            options.output = value;
         } else {
             throw UsageError("unknown option '" + std::string(argument) + "'");
         }
     }
+    if (!options.help && options.format == KeyFormat::Pdf && options.output.empty())
+        throw UsageError("--format pdf needs --output FILE");
+    if (!options.help && options.format != KeyFormat::Pdf && !options.output.empty())
+        throw UsageError("--output is only for --format pdf; the other formats go to standard output");
     if (options.entries.empty()) {
         for (int entry = 0; entry < 100; ++entry)
             options.entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});

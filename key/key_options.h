@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-enum class KeyFormat { Text, Tsv, Csv };
+enum class KeyFormat { Text, Tsv, Csv, Pdf };
 
 struct KeyOptions {
     KeyFormat format = KeyFormat::Text;
     std::optional<char> separator;  // the user's regional setting when absent
     std::vector<std::string> entries;  // 00 to 99 when none are given
+    std::string output;  // the file a pdf goes to; the others go to standard output
     bool help = false;
 };
 

@@ -1,11 +1,41 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
+#include <QGuiApplication>
+
 #include <iostream>
+#include <vector>
 
 #include "answer_key.h"
 #include "decimal_separator.h"
 #include "delimited_output.h"
 #include "key_options.h"
+#include "pdf_output.h"
 #include "text_output.h"
+
+namespace {
+
+// Fonts and painting need a Qt application but never a display: unless told
+// otherwise Qt's offscreen platform serves, so a key can be made in a
+// terminal session or on a server.
+int WritePdfKey(const KeyOptions& options, char* program) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, &program);
+    std::vector<AnswerKey> keys;
+    bool anyFailed = false;
+    for (const std::string& entry : options.entries) {
+        keys.push_back(MakeAnswerKey(entry));
+        anyFailed |= keys.back().failed;
+    }
+    try {
+        WritePdf(options.output, keys);
+    } catch (const OutputError& e) {
+        std::cerr << "lab5-key: " << e.what() << '\n';
+        return 1;
+    }
+    return anyFailed ? 1 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     KeyOptions options;
@@ -20,6 +50,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.separator) SetDecimalSeparator(*options.separator);
+    if (options.format == KeyFormat::Pdf) return WritePdfKey(options, argv[0]);
 
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
@@ -29,6 +60,7 @@ int main(int argc, char** argv) {
             case KeyFormat::Text: WriteText(std::cout, key); break;
             case KeyFormat::Tsv: WriteTsv(std::cout, KeyRecords(key)); break;
             case KeyFormat::Csv: WriteCsv(std::cout, KeyRecords(key)); break;
+            case KeyFormat::Pdf: break;  // written whole to its file above
         }
     }
     std::cout.flush();

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::string_view IndexLabel = "n = d / (h2 - h1)";
 constexpr std::size_t CellWidth = 10;
 
 // Width on screen: the texts are UTF-8, one column per code point.

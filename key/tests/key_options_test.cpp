@@ -22,10 +22,23 @@ TEST(KeyOptions, OptionsInBothFormsAndEntriesAfterTheEnd) {
     EXPECT_EQ(ParseKeyOptions({"--format=csv", "-3"}).entries, std::vector<std::string>{"-3"});
 }
 
+TEST(KeyOptions, PdfGoesToTheNamedFile) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--format", "pdf", "--output", "key.pdf", "37"}, {"--output=key.pdf", "--format=pdf", "37"}}) {
+        const KeyOptions options = ParseKeyOptions(arguments);
+        EXPECT_EQ(options.format, KeyFormat::Pdf);
+        EXPECT_EQ(options.output, "key.pdf");
+        EXPECT_EQ(options.entries, std::vector<std::string>{"37"});
+    }
+    EXPECT_TRUE(ParseKeyOptions({"--format=pdf", "--help"}).help);
+}
+
 TEST(KeyOptions, BadCommandLines) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--colour"}}) {
-        EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << arguments[0];
+             {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--colour"},
+             {"--format", "pdf", "37"}, {"--format=pdf", "--output"}, {"--format=pdf", "--output="},
+             {"--output", "key.pdf", "37"}, {"--format=csv", "--output=key.pdf"}}) {
+        EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << ::testing::PrintToString(arguments);
     }
 }
 

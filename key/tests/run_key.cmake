@@ -1,19 +1,5 @@
 # Runs lab5-key as a teacher would and checks what it prints and returns.
-function(run_key expected_status)
-  execute_process(COMMAND ${KEY} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "lab5-key ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_in haystack needle)
-  string(FIND "${haystack}" "${needle}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing: [${needle}]\nin:\n${haystack}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/key_checks.cmake)
 
 run_key(0 --separator , 37)
 expect_in("${out}" "Номер 37")

@@ -1,0 +1,236 @@
+#include "pdf_output.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextOption>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+const QString Title = QStringLiteral("Лабораторная работа № 5 — ключ ответов");
+const QString Explanation = QStringLiteral(
+    "Для каждого номера — таблица, которую программа показывает, когда этот номер вводят сразу после её "
+    "запуска; в последней строке — показатель преломления, вычисленный по напечатанным отсчётам.");
+
+// Coordinates are in dots of this density; the measures below are in millimetres.
+constexpr int Resolution = 300;
+constexpr qreal Mm(qreal millimetres) { return millimetres * Resolution / 25.4; }
+
+constexpr qreal Padding = Mm(1.5);  // beside a cell's text
+constexpr qreal Leading = Mm(1.2);  // added to a table row's line height
+constexpr qreal EntryGap = Mm(5);
+constexpr qreal MinCellWidth = Mm(20);
+constexpr qreal FooterHeight = Mm(9);
+constexpr int TableLines = TableRows + 1;  // the table's rows and the indices
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Both families have Cyrillic glyphs and come with the package's dependencies.
+QFont SansFont(qreal points, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Entries and messages may be one long word: they break anywhere rather than
+// run off the page.
+QTextOption Wrapping() {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Label and texts of one line of an entry's table.
+struct TableLine {
+    QString label;
+    std::array<QString, 5> cells;
+};
+
+std::array<TableLine, TableLines> TableLinesOf(const AnswerKey& key) {
+    std::array<TableLine, TableLines> lines;
+    for (int row = 0; row < TableRows; ++row) {
+        if (row > 0) lines[row].label = FromUtf8(RowLabels[row - 1]);
+        for (int trial = 0; trial < 5; ++trial) lines[row].cells[trial] = FromUtf8(key.cells[row][trial]).trimmed();
+    }
+    lines[TableRows].label = FromUtf8(IndexLabel);
+    for (int trial = 0; trial < 5; ++trial) lines[TableRows].cells[trial] = FromUtf8(key.indices[trial]);
+    return lines;
+}
+
+// Lays the keys out on the pages of one painter. Planning and drawing measure
+// with the same fonts, so a planned page always holds what is drawn on it.
+class KeyDocument {
+public:
+    KeyDocument(QPainter& painter, qreal width, qreal height)
+        : painter_(painter), width_(width), contentBottom_(height - FooterHeight) {
+        const QFontMetricsF cellMetrics(cellFont_, painter_.device());
+        rowHeight_ = cellMetrics.height() + Leading;
+        for (std::string_view label : RowLabels) labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(label)));
+        labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(IndexLabel))) + 2 * Padding;
+    }
+
+    // The keys of each page, filled from the top; a key that does not fit on
+    // a page moves whole to the next.
+    std::vector<std::vector<const AnswerKey*>> Pages(const std::vector<AnswerKey>& keys) {
+        std::vector<std::vector<const AnswerKey*>> pages(1);
+        qreal top = TitleHeight();
+        for (const AnswerKey& key : keys) {
+            const qreal height = EntryHeight(key);
+            if (top + height > contentBottom_ && !pages.back().empty()) {
+                pages.emplace_back();
+                top = 0;
+            }
+            pages.back().push_back(&key);
+            top += height + EntryGap;
+        }
+        return pages;
+    }
+
+    void DrawPage(std::size_t page, const std::vector<const AnswerKey*>& keys, std::size_t pages) {
+        qreal top = 0;
+        if (page == 0) {
+            top += DrawText(Title, titleFont_, top);
+            top += Mm(1) + DrawText(Explanation, textFont_, top + Mm(1));
+            top += EntryGap;
+        }
+        for (const AnswerKey* key : keys) top += DrawEntry(*key, top) + EntryGap;
+        DrawFooter(page, pages);
+    }
+
+private:
+    qreal TextHeight(const QString& text, const QFont& font) {
+        painter_.setFont(font);
+        return painter_.boundingRect(QRectF(0, 0, width_, contentBottom_), text, Wrapping()).height();
+    }
+
+    // Returns the height the text took.
+    qreal DrawText(const QString& text, const QFont& font, qreal top, const QColor& colour = Qt::black) {
+        const qreal height = TextHeight(text, font);
+        painter_.setPen(colour);
+        painter_.drawText(QRectF(0, top, width_, height), text, Wrapping());
+        return height;
+    }
+
+    qreal TitleHeight() { return TextHeight(Title, titleFont_) + Mm(1) + TextHeight(Explanation, textFont_) + EntryGap; }
+
+    static QString Heading(const AnswerKey& key) { return QStringLiteral("Номер ") + FromUtf8(key.entry); }
+    static QString ErrorLine(const AnswerKey& key) { return QStringLiteral("Ошибка: ") + FromUtf8(key.error); }
+
+    qreal EntryHeight(const AnswerKey& key) {
+        const qreal body = key.failed ? TextHeight(ErrorLine(key), textFont_) : TableLines * rowHeight_;
+        return TextHeight(Heading(key), headingFont_) + Mm(1) + body;
+    }
+
+    qreal DrawEntry(const AnswerKey& key, qreal top) {
+        const qreal headingHeight = DrawText(Heading(key), headingFont_, top) + Mm(1);
+        if (key.failed) return headingHeight + DrawText(ErrorLine(key), textFont_, top + headingHeight, QColor(0xA0, 0, 0));
+        DrawTable(TableLinesOf(key), top + headingHeight);
+        return headingHeight + TableLines * rowHeight_;
+    }
+
+    // Cells are as wide as the widest text needs; numbers of huge entries that
+    // would not fit five to the width are set smaller instead of cut.
+    void DrawTable(const std::array<TableLine, TableLines>& lines, qreal top) {
+        QFont font = cellFont_;
+        qreal widest = 0;
+        const QFontMetricsF metrics(font, painter_.device());
+        for (const TableLine& line : lines)
+            for (const QString& cell : line.cells) widest = std::max(widest, metrics.horizontalAdvance(cell));
+        const qreal room = (width_ - labelWidth_) / 5;
+        const qreal cellWidth = std::clamp(widest + 2 * Padding, MinCellWidth, room);
+        if (widest + 2 * Padding > room) font.setPointSizeF(font.pointSizeF() * (room - 2 * Padding) / widest);
+        const qreal tableWidth = labelWidth_ + 5 * cellWidth;
+
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(QColor(0xE8, 0xE8, 0xE8));
+        painter_.drawRect(QRectF(0, top, tableWidth, rowHeight_));
+        painter_.setBrush(QColor(0xF4, 0xF4, 0xF4));
+        painter_.drawRect(QRectF(0, top + TableRows * rowHeight_, tableWidth, rowHeight_));
+        painter_.setBrush(Qt::NoBrush);
+
+        painter_.setPen(Qt::black);
+        for (int line = 0; line < TableLines; ++line) {
+            const qreal y = top + line * rowHeight_;
+            painter_.setFont(cellFont_);
+            painter_.drawText(QRectF(Padding, y, labelWidth_ - 2 * Padding, rowHeight_), Qt::AlignLeft | Qt::AlignVCenter,
+                              lines[line].label);
+            painter_.setFont(font);
+            const Qt::Alignment alignment = line == 0 ? Qt::AlignHCenter : Qt::AlignRight;
+            for (int trial = 0; trial < 5; ++trial) {
+                const QRectF cell(labelWidth_ + trial * cellWidth + Padding, y, cellWidth - 2 * Padding, rowHeight_);
+                painter_.drawText(cell, alignment | Qt::AlignVCenter, lines[line].cells[trial]);
+            }
+        }
+
+        painter_.setPen(QPen(QColor(0x70, 0x70, 0x70), Mm(0.2)));
+        for (int line = 0; line <= TableLines; ++line)
+            painter_.drawLine(QPointF(0, top + line * rowHeight_), QPointF(tableWidth, top + line * rowHeight_));
+        for (int column = 0; column <= 5; ++column) {
+            const qreal x = column == 0 ? 0 : labelWidth_ + (column - 1) * cellWidth;
+            painter_.drawLine(QPointF(x, top), QPointF(x, top + TableLines * rowHeight_));
+        }
+        painter_.drawLine(QPointF(tableWidth, top), QPointF(tableWidth, top + TableLines * rowHeight_));
+    }
+
+    void DrawFooter(std::size_t page, std::size_t pages) {
+        painter_.setPen(QPen(QColor(0x70, 0x70, 0x70), Mm(0.2)));
+        painter_.drawLine(QPointF(0, contentBottom_ + Mm(3)), QPointF(width_, contentBottom_ + Mm(3)));
+        painter_.setFont(footerFont_);
+        painter_.setPen(Qt::black);
+        const QRectF footer(0, contentBottom_ + Mm(3), width_, FooterHeight - Mm(3));
+        painter_.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, Title);
+        painter_.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                          QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages));
+    }
+
+    QPainter& painter_;
+    const QFont titleFont_ = SansFont(15, true);
+    const QFont textFont_ = SansFont(9.5);
+    const QFont headingFont_ = SansFont(10.5, true);
+    const QFont cellFont_ = SansFont(9.5);
+    const QFont footerFont_ = SansFont(8.5);
+    qreal width_;
+    qreal contentBottom_;  // where the footer begins
+    qreal rowHeight_ = 0;
+    qreal labelWidth_ = 0;
+};
+
+OutputError CannotWrite(const std::string& path, const QString& reason) {
+    return OutputError("cannot write " + path + ": " + reason.toStdString());
+}
+
+}  // namespace
+
+void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) throw CannotWrite(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(Title);
+        writer.setCreator(QStringLiteral("lab5-key"));
+        writer.setResolution(Resolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12),
+                                         QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw CannotWrite(path, QStringLiteral("the PDF writer did not start"));
+        KeyDocument document(painter, writer.width(), writer.height());
+        const auto pages = document.Pages(keys);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) writer.newPage();
+            document.DrawPage(page, pages[page], pages.size());
+        }
+        painter.end();
+    }
+    if (!file.commit()) throw CannotWrite(path, file.errorString());
+}

@@ -1,0 +1,16 @@
+# Running lab5-key (the program is KEY) and checking what it prints and returns.
+function(run_key expected_status)
+  execute_process(COMMAND ${KEY} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "lab5-key ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_in haystack needle)
+  string(FIND "${haystack}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing: [${needle}]\nin:\n${haystack}")
+  endif()
+endfunction()

@@ -1,0 +1,94 @@
+# Writes printable answer keys as a teacher would and reads them back with
+# poppler's tools: the file, its text, its fonts, its pages and a rendering.
+# Leaves key-page1.png, the first page of the 37 and 5 key, in OUT.
+include(${CMAKE_CURRENT_LIST_DIR}/key_checks.cmake)
+
+function(poppler)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN}: status ${status}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(page_count pdf)
+  poppler(pdfinfo ${pdf})
+  string(REGEX MATCH "Pages: +([0-9]+)" _ "${out}")
+  set(pages ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+# A short key: a PDF whose text is the tables, in embedded fonts.
+set(pdf ${OUT}/key.pdf)
+run_key(0 --separator , --format pdf --output ${pdf} 37 5)
+file(READ ${pdf} header LIMIT 5)
+if(NOT header MATCHES "^%PDF-")
+  message(FATAL_ERROR "${pdf} does not start as a PDF: [${header}]")
+endif()
+file(GLOB leftovers ${OUT}/key.pdf?*)
+if(leftovers)
+  message(FATAL_ERROR "temporary files left beside the key: ${leftovers}")
+endif()
+poppler(pdftotext -layout ${pdf} -)
+foreach(text "Лабораторная работа № 5" "Номер 37" "Номер 5" "ТОЛЩИНА ПЛАСТИНЫ, (мм)" "ВЕРХ.МЕТКА, h1 (мм)"
+             "НИЖН. МЕТКА, h2 (мм)" "37,04" "28,41" "1,610" "Страница 1 из 1")
+  expect_in("${out}" "${text}")
+endforeach()
+poppler(pdffonts ${pdf})
+if(NOT out MATCHES "LiberationSans|DejaVuSans" OR out MATCHES "\n[^\n]* no +(yes|no) +(yes|no) +[0-9]+ +[0-9]+\n")
+  message(FATAL_ERROR "fonts not all embedded:\n${out}")
+endif()
+
+# Its first page, drawn as a printer would, is not blank.
+poppler(pdftoppm -png -r 50 -f 1 -l 1 -singlefile ${pdf} ${OUT}/key-page1)
+poppler(${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/page_ink.py ${OUT}/key-page1.png)
+if(out LESS 0.02)
+  message(FATAL_ERROR "the first page is (nearly) blank: ${out} of it inked")
+endif()
+
+# With no entries: 00 to 99 over several pages, no entry split across two.
+set(pdf ${OUT}/key-all.pdf)
+run_key(0 --format pdf --output ${pdf})
+page_count(${pdf})
+if(pages LESS 2)
+  message(FATAL_ERROR "the whole key takes ${pages} page(s)")
+endif()
+set(entries 0)
+foreach(page RANGE 1 ${pages})
+  poppler(pdftotext -f ${page} -l ${page} ${pdf} -)
+  string(REGEX MATCHALL "Номер [0-9][0-9]" headings "${out}")
+  string(REGEX MATCHALL "n = d / \\(h2 - h1\\)" index_rows "${out}")
+  list(LENGTH headings here)
+  list(LENGTH index_rows tables)
+  if(NOT here EQUAL tables OR here EQUAL 0)
+    message(FATAL_ERROR "page ${page} of ${pages}: ${here} headings, ${tables} whole tables")
+  endif()
+  expect_in("${out}" "Страница ${page} из ${pages}")
+  math(EXPR entries "${entries} + ${here}")
+endforeach()
+if(NOT entries EQUAL 100)
+  message(FATAL_ERROR "${entries} entries in the whole key")
+endif()
+
+# An entry without a table shows its error, and the status says so.
+set(pdf ${OUT}/key-error.pdf)
+run_key(1 --format pdf --output ${pdf} 37 abc)
+poppler(pdftotext ${pdf} -)
+expect_in("${out}" "Ошибка: 'abc' is not a valid floating point value")
+
+# Nowhere to write: a clear message, status 1, and nothing under the name.
+foreach(target /nonexistent-dir/key.pdf ${OUT})
+  run_key(1 --format pdf --output ${target} 37)
+  expect_in("${err}" "lab5-key: cannot write ${target}: ")
+endforeach()
+if(EXISTS /nonexistent-dir/key.pdf OR NOT IS_DIRECTORY ${OUT})
+  message(FATAL_ERROR "a failed write left something behind")
+endif()
+
+# --output belongs to pdf only, and pdf needs it.
+run_key(2 --format pdf 37)
+expect_in("${err}" "--format pdf needs --output FILE")
+run_key(2 --output ${OUT}/key.txt 37)
+expect_in("${err}" "--output is only for --format pdf")
