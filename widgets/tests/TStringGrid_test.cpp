@@ -1,0 +1,262 @@
+#include "TStringGrid.h"
+
+#include "exceptions.h"
+#include "qt_printing.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The measurement table's shape: 6 x 4 cells, header column 190 wide, data
+// columns 55, rows 35, in a 475 x 149 control that just holds them.
+class TStringGridTest : public ::testing::Test {
+protected:
+    TStringGridTest()
+    {
+        grid.SetColCount(6);
+        grid.SetRowCount(4);
+        grid.SetDefaultRowHeight(35);
+        grid.ColWidths[0] = 190;
+        for (int column = 1; column < 6; ++column)
+            grid.ColWidths[column] = 55;
+        grid.setGeometry(10, 10, 475, 149);
+        QPalette colours = grid.palette();
+        colours.setColor(QPalette::Base, Qt::white);
+        colours.setColor(QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Highlight, QColor(0, 0, 128));
+        colours.setColor(QPalette::HighlightedText, Qt::white);
+        grid.setPalette(colours);
+    }
+
+    void ShowFocused()
+    {
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        ASSERT_TRUE(grid.hasFocus());
+    }
+
+    // The cell without its grid lines, in viewport coordinates.
+    QRect CellRect(int column, int row) const { return grid.visualRect(grid.model()->index(row, column)); }
+
+    QPoint CellCentre(int column, int row) const { return CellRect(column, row).center(); }
+
+    // The cell in the rendered control.
+    QRect CellOnImage(int column, int row) const
+    {
+        const QRect cell = CellRect(column, row);
+        return QRect(grid.viewport()->mapTo(&grid, cell.topLeft()), cell.size());
+    }
+
+    void Click(int column, int row)
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(column, row));
+    }
+
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(from.x(), from.y()));
+        QTest::mouseMove(grid.viewport(), CellCentre(to.x(), to.y()));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(to.x(), to.y()));
+    }
+
+    // The selected cells as (column, row), row by row.
+    std::vector<QPoint> Selected() const
+    {
+        std::vector<QPoint> cells;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            for (int column = 0; column < grid.ColCount(); ++column)
+                if (grid.selectionModel()->isSelected(grid.model()->index(row, column)))
+                    cells.emplace_back(column, row);
+        return cells;
+    }
+
+    TStringGrid grid;
+};
+
+TEST_F(TStringGridTest, StartsEmptyWithTheCurrentCellOnTheFirstDataCell)
+{
+    EXPECT_EQ(grid.CurrentCell(), QPoint(1, 1));
+    EXPECT_EQ(Selected(), std::vector<QPoint>{QPoint(1, 1)});
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(grid.Cells[column][row].Text(), "");
+    EXPECT_EQ(int(grid.ColWidths[0]), 190);
+    EXPECT_EQ(int(grid.ColWidths[3]), 55);
+    EXPECT_EQ(TStringGrid().DefaultColWidth(), 64);
+}
+
+TEST_F(TStringGridTest, TheCellsFitTheControlWithoutScrollBars)
+{
+    grid.show();
+    EXPECT_EQ(grid.viewport()->size(), QSize(471, 145));
+    // Each cell is followed by its 1-pixel grid line.
+    EXPECT_EQ(CellRect(0, 0), QRect(0, 0, 190, 35));
+    EXPECT_EQ(CellRect(5, 3).right() + 2, 471);
+    EXPECT_EQ(CellRect(5, 3).bottom() + 2, 144);
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+}
+
+TEST_F(TStringGridTest, WritingACellChangesThatCellOnlyAndTellsTheViewAboutItAlone)
+{
+    QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.Cells[2][3] = std::string("   37,04");
+    grid.Cells[0][1] = "ТОЛЩИНА ПЛАСТИНЫ, (мм)";
+    EXPECT_EQ(grid.Cells[2][3].Text(), "   37,04");
+    EXPECT_EQ(grid.Cells[0][1].Text(), QStringLiteral(u"ТОЛЩИНА ПЛАСТИНЫ, (мм)"));
+    EXPECT_EQ(grid.Cells[3][2].Text(), "");
+    ASSERT_EQ(changes.size(), 2);
+    const QModelIndex cell = grid.model()->index(3, 2);
+    EXPECT_EQ(changes[0][0].value<QModelIndex>(), cell);
+    EXPECT_EQ(changes[0][1].value<QModelIndex>(), cell);
+    EXPECT_THROW(grid.Cells[6][0] = "x", Exception);
+}
+
+TEST_F(TStringGridTest, ScreenReadersGetTheTextsAndTheRowLabelsAsHeaders)
+{
+    grid.Cells[0][2] = "ВЕРХ.МЕТКА, h1 (мм)";
+    grid.Cells[1][0] = "     1";
+    grid.Cells[1][2] = "   12";
+    EXPECT_EQ(grid.model()->index(2, 1).data(Qt::DisplayRole).toString(), "   12");
+    EXPECT_EQ(grid.model()->index(2, 1).data(Qt::AccessibleTextRole).toString(), "   12");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "     1");
+}
+
+TEST_F(TStringGridTest, ClickAndArrowsMoveTheCurrentCellWithinTheDataCells)
+{
+    ShowFocused();
+    grid.clearFocus();
+    Click(3, 2);
+    EXPECT_TRUE(grid.hasFocus());
+    EXPECT_EQ(grid.CurrentCell(), QPoint(3, 2));
+    EXPECT_EQ(Selected(), std::vector<QPoint>{QPoint(3, 2)});
+
+    const struct {
+        Qt::Key key;
+        QPoint expected;
+    } moves[] = {
+        {Qt::Key_Right, {4, 2}}, {Qt::Key_Up, {4, 1}},   {Qt::Key_Up, {4, 1}},   {Qt::Key_Left, {3, 1}},
+        {Qt::Key_Left, {2, 1}},  {Qt::Key_Left, {1, 1}}, {Qt::Key_Left, {1, 1}}, {Qt::Key_Down, {1, 2}},
+        {Qt::Key_Down, {1, 3}},  {Qt::Key_Down, {1, 3}}, {Qt::Key_Home, {1, 3}}, {Qt::Key_End, {5, 3}},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(&grid, move.key);
+        EXPECT_EQ(grid.CurrentCell(), move.expected) << "after key " << move.key;
+    }
+
+    Click(0, 2);
+    EXPECT_EQ(grid.CurrentCell(), QPoint(5, 3)) << "a header cell never becomes current";
+}
+
+TEST_F(TStringGridTest, DraggingSelectsARangeOfDataCells)
+{
+    ShowFocused();
+    Drag({2, 1}, {4, 3});
+    EXPECT_EQ(grid.CurrentCell(), QPoint(4, 3));
+    std::vector<QPoint> range;
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 2; column <= 4; ++column)
+            range.emplace_back(column, row);
+    EXPECT_EQ(Selected(), range);
+
+    Drag({2, 2}, {0, 0});
+    EXPECT_EQ(grid.CurrentCell(), QPoint(1, 1));
+    EXPECT_EQ(Selected(), (std::vector<QPoint>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+
+    // Shift extends from where the drag began to the new current cell.
+    QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid.CurrentCell(), QPoint(2, 1));
+    EXPECT_EQ(Selected(), (std::vector<QPoint>{{2, 1}, {2, 2}}));
+}
+
+TEST_F(TStringGridTest, TypingChangesNoCell)
+{
+    grid.Cells[1][1] = "   37,04";
+    grid.Cells[2][1] = "   36,98";
+    ShowFocused();
+    QTest::keyClicks(&grid, "a1,");
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_F2, Qt::Key_Space})
+        QTest::keyClick(&grid, key);
+    EXPECT_EQ(grid.Cells[1][1].Text(), "   37,04");
+    EXPECT_EQ(grid.Cells[2][1].Text(), "   36,98");
+    EXPECT_EQ(grid.CurrentCell(), QPoint(1, 1));
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+}
+
+// The colour of the cell's inner area away from its text.
+QColor Ground(const QImage& image, const QRect& cell)
+{
+    return image.pixelColor(cell.right() - 2, cell.bottom() - 2);
+}
+
+TEST_F(TStringGridTest, HighlightFollowsTheFocus)
+{
+    grid.Cells[1][0] = "     1";
+    Drag({1, 1}, {2, 1});
+    const QImage unfocused = grid.grab().toImage();
+    EXPECT_EQ(Ground(unfocused, CellOnImage(1, 1)), QColor(0, 0, 128));
+    EXPECT_EQ(Ground(unfocused, CellOnImage(2, 1)), QColor(0, 0, 128)) << "current cell highlighted too";
+    EXPECT_EQ(Ground(unfocused, CellOnImage(3, 1)), Qt::white);
+
+    ShowFocused();
+    const QImage focused = grid.grab().toImage();
+    const QRect current = CellOnImage(2, 1);
+    EXPECT_EQ(Ground(focused, CellOnImage(1, 1)), QColor(0, 0, 128));
+    EXPECT_EQ(Ground(focused, current), Qt::white) << "current cell in normal colours";
+    int dots = 0;
+    for (int y = current.top(); y <= current.bottom(); ++y)
+        dots += focused.pixelColor(current.left(), y) == Qt::black;
+    EXPECT_NEAR(dots, current.height() / 2, 1) << "dotted focus frame";
+
+    const QRect header = CellOnImage(1, 0);
+    EXPECT_EQ(Ground(focused, header).rgb(), grid.palette().color(QPalette::Button).rgb());
+    EXPECT_EQ(focused.pixel(header.left(), header.center().y()), grid.palette().color(QPalette::Light).rgb());
+    EXPECT_EQ(focused.pixel(header.right(), header.center().y()), grid.palette().color(QPalette::Dark).rgb());
+}
+
+// Columns of the rendered cell that hold any dark (text) pixel.
+std::vector<int> InkedColumns(const QImage& image, const QRect& cell)
+{
+    std::vector<int> columns;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                columns.push_back(x - cell.left());
+                break;
+            }
+    return columns;
+}
+
+TEST_F(TStringGridTest, ALongTextStartsTwoPixelsInAndIsCutAtTheCellsEdge)
+{
+    grid.Cells[1][2] = "WWWWWWWWWWWWWWWWWWWW";
+    grid.Cells[3][2] = "W";
+    const QImage image = grid.grab().toImage();
+    const QRect cell = CellOnImage(1, 2);
+    const std::vector<int> inked = InkedColumns(image, cell);
+    ASSERT_FALSE(inked.empty());
+    EXPECT_GE(inked.front(), 2);
+    EXPECT_LE(inked.front(), 3);
+    EXPECT_GE(inked.back(), cell.width() - 3) << "drawn up to the edge, not elided short of it";
+    EXPECT_TRUE(InkedColumns(image, CellOnImage(2, 2)).empty()) << "nothing spills into the next cell";
+    EXPECT_TRUE(InkedColumns(image, CellOnImage(1, 3)).empty()) << "nothing wraps into the next row";
+    EXPECT_EQ(int(grid.ColWidths[1]), 55);
+
+    int top = cell.bottom();
+    const QRect single = CellOnImage(3, 2);
+    for (int y = single.top(); y <= single.bottom(); ++y)
+        for (int x = single.left(); x <= single.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128)
+                top = std::min(top, y - single.top());
+    EXPECT_GE(top, 2);
+}
+
+}
