@@ -28,5 +28,27 @@ run: build
 key: build
 	$(BUILD)/key/lab5-key $(ENTRIES)
 
+# Fuzzes the generator with libFuzzer (Clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = fuzz_number_reading fuzz_number_writing fuzz_trial_generator
+.PHONY: fuzz
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLAB5_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
+	bash fuzz/run $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Times the conversions and the trial generator against the C library in a
+# Release build and prints how many times faster lab5 is on each.
+BENCH_BUILD ?= build-bench
+.PHONY: bench
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) --target lab5_bench
+	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+		--benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
+	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
+
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,38 @@
+// Reading arbitrary bytes as a number. The first byte picks the separator:
+// "," for a comma, "." for anything else; the rest is the text.
+// Properties: an accepted text gives a finite value; StrToFloat accepts
+// exactly the texts TryReadNumber accepts, with the same value, and rejects
+// the others with the message that quotes the text unchanged.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "decimal_separator.h"
+#include "exceptions.h"
+#include "fuzz_check.h"
+#include "number_reading.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const char separator = data[0] == ',' ? ',' : '.';
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string where = Printable(text) + " with separator '" + separator + "'";
+
+    Extended value = 0;
+    const bool accepted = TryReadNumber(text, separator, value);
+    FuzzCheck(!accepted || std::isfinite(value), "accepted text gave a non-finite value: " + where);
+
+    SetDecimalSeparator(separator);
+    try {
+        const Extended read = StrToFloat(text);
+        FuzzCheck(accepted, "StrToFloat accepted what TryReadNumber rejects: " + where);
+        FuzzCheck(std::memcmp(&read, &value, 10) == 0, "StrToFloat and TryReadNumber differ: " + where);
+    } catch (const EConvertError& error) {
+        FuzzCheck(!accepted, "StrToFloat rejected what TryReadNumber accepts: " + where);
+        FuzzCheck(error.Message == "'" + text + "' is not a valid floating point value",
+                  "wrong message " + Printable(error.Message) + " for " + where);
+    }
+    return 0;
+}
