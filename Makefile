@@ -28,6 +28,11 @@ run: build
 key: build
 	$(BUILD)/key/lab5-key $(ENTRIES)
 
+# The Debian package for the lab computers, written to $(BUILD)/lab5_1.0.0_<arch>.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package
+
 # Fuzzes the generator with libFuzzer (Clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
 FUZZ_BUILD ?= build-fuzz
