@@ -20,6 +20,7 @@ TForm::TForm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
     scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setFocusPolicy(Qt::NoFocus);
     scrollBox_->setWidget(new QWidget);
     // The form's own colour shows through the scrolling parts.
     scrollBox_->viewport()->setAutoFillBackground(false);

@@ -9,6 +9,9 @@ TLabel::TLabel(QWidget* parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
+    // Not the roles of the parent (a panel paints in the button face).
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
 }
 
 QColor TLabel::Color() const
