@@ -1,0 +1,145 @@
+#include "TForm.h"
+
+#include "TFormHost.h"
+#include "exceptions.h"
+#include "qt_printing.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A form as a window description builds it: settings and two controls, then
+// the end of construction.
+class SampleForm : public TForm {
+public:
+    explicit SampleForm(bool visible, std::function<void(TForm*)> onCreate = {})
+    {
+        SetVisible(visible);
+        SetWindowState(wsMaximized);
+        (new QWidget(this))->setGeometry(10, 20, 300, 100);
+        (new QWidget(this))->setGeometry(400, 50, 100, 250);
+        OnCreate = std::move(onCreate);
+        AfterConstruction();
+    }
+};
+
+class RecordingHost : public TFormHost {
+public:
+    TForm* MainForm() const override { return mainForm; }
+    void Terminate() override { ++terminations; }
+    void HandleException(const std::exception& error) override { shown.push_back(error.what()); }
+
+    TForm* mainForm = nullptr;
+    int terminations = 0;
+    std::vector<std::string> shown;
+};
+
+class TFormTest : public testing::Test {
+protected:
+    ~TFormTest() override { SetFormHost(nullptr); }
+    RecordingHost host;
+};
+
+TEST_F(TFormTest, OnCreateRunsOnceAtTheEndAndADescribedVisibleFormShowsMaximised)
+{
+    int runs = 0;
+    bool visibleDuringOnCreate = true;
+    SampleForm form(true, [&](TForm* sender) {
+        ++runs;
+        visibleDuringOnCreate = sender->isVisible();
+    });
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(visibleDuringOnCreate);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(form.isMaximized());
+
+    SampleForm hidden(false);
+    EXPECT_FALSE(hidden.isVisible());
+    hidden.Show();
+    EXPECT_TRUE(hidden.isMaximized());
+}
+
+TEST_F(TFormTest, AnErrorInOnCreateGoesToTheHostAndConstructionGoesOn)
+{
+    const auto failing = [](TForm*) { throw Exception("broken"); };
+    EXPECT_THROW(SampleForm(false, failing), Exception);
+
+    SetFormHost(&host);
+    SampleForm form(true, failing);
+    EXPECT_EQ(host.shown, std::vector<std::string>{"broken"});
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TFormTest, CloseAppliesTheActionThatOnCloseLeaves)
+{
+    const struct {
+        TForm::TCloseAction action;
+        bool hidden;
+        bool minimised;
+    } cases[] = {
+        {TForm::caHide, true, false},
+        {TForm::caNone, false, false},
+        {TForm::caMinimize, false, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.action);
+        SampleForm form(true);
+        TForm::TCloseAction offered = TForm::caNone;
+        form.OnClose = [&](TForm* sender, TForm::TCloseAction& action) {
+            EXPECT_EQ(sender, &form);
+            offered = action;
+            action = expected.action;
+        };
+        form.close(); // the window system's close goes through Close
+        EXPECT_EQ(offered, TForm::caHide);
+        EXPECT_EQ(!form.isVisible(), expected.hidden);
+        EXPECT_EQ(form.isMinimized(), expected.minimised);
+    }
+}
+
+TEST_F(TFormTest, ClosingTheMainFormAsksTheApplicationToTerminate)
+{
+    SetFormHost(&host);
+    SampleForm mainForm(true);
+    SampleForm other(true);
+    host.mainForm = &mainForm;
+    other.Close();
+    EXPECT_EQ(host.terminations, 0);
+    EXPECT_FALSE(other.isVisible());
+    mainForm.Close();
+    EXPECT_EQ(host.terminations, 1);
+    EXPECT_TRUE(mainForm.isVisible()) << "the loop's end takes it down, not the close action";
+}
+
+TEST_F(TFormTest, ScrollsWhenSmallerThanTheExtentOfItsControls)
+{
+    SampleForm form(false);
+    EXPECT_EQ(form.Client()->size(), QSize(500, 300));
+    EXPECT_EQ(form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1) << "controls moved into the client";
+    form.SetWindowState(TForm::wsNormal);
+    form.resize(200, 150);
+    form.Show();
+    QApplication::processEvents();
+    auto* scrolling = form.findChild<QScrollArea*>();
+    EXPECT_TRUE(scrolling->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
+    form.resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_FALSE(scrolling->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scrolling->verticalScrollBar()->isVisible());
+}
+
+TEST_F(TFormTest, StayOnTopIsAWindowFlag)
+{
+    SampleForm form(false);
+    form.SetFormStyle(TForm::fsStayOnTop);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    form.SetFormStyle(TForm::fsNormal);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+}
