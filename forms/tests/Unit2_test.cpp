@@ -241,14 +241,16 @@ TEST_F(LabWorkWindowTest, Screenshot)
     QApplication::processEvents();
     const QImage window = Form2->grab().toImage();
     ASSERT_TRUE(window.save(LAB5_BUILD_DIR "/lab2-window.png"));
-    EXPECT_EQ(window.pixelColor(5, 5).rgb(), QColor(166, 202, 240).rgb());
-    const QPoint title = Form2->Label1->mapTo(Form2, QPoint(2, Form2->Label1->height() - 2));
-    EXPECT_EQ(window.pixelColor(title).rgb(), QColor(207, 224, 243).rgb());
-    int red = 0;
+    // Pixels of the grab are device pixels (QT_SCALE_FACTOR may enlarge them).
+    const qreal scale = window.devicePixelRatio();
+    const auto pixel = [&](QPoint at) { return window.pixelColor((QPointF(at) * scale).toPoint()).rgb(); };
+    EXPECT_EQ(pixel({5, 5}), QColor(166, 202, 240).rgb());
     const QRect label(Form2->Label1->mapTo(Form2, QPoint()), Form2->Label1->size());
+    EXPECT_EQ(pixel(label.bottomLeft() + QPoint(2, -2)), QColor(207, 224, 243).rgb());
+    int red = 0;
     for (int y = label.top(); y <= label.bottom(); ++y)
         for (int x = label.left(); x <= label.right(); ++x)
-            red += window.pixelColor(x, y) == Qt::red;
+            red += pixel({x, y}) == QColor(Qt::red).rgb();
     EXPECT_GT(red, 500) << "the title in red";
 }
 
