@@ -52,7 +52,7 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) --target lab5_bench
 	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-		--benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
+		--benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
 
 clean:
