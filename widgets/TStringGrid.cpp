@@ -1,9 +1,14 @@
 #include "TStringGrid.h"
 
+#include "grid_clipboard.h"
 #include "string_grid_delegate.h"
 #include "string_grid_model.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -40,6 +45,13 @@ TStringGrid::TStringGrid(QWidget* parent)
     model_->Resize(DefaultCount, DefaultCount);
     model_->SetFixed(1, 1);
     ResetCurrentCell();
+
+    auto* copy = new QAction(QStringLiteral("Копировать"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &TStringGrid::CopySelectedRange);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 TStringGrid::Cell::operator QString() const
@@ -152,6 +164,30 @@ QModelIndex TStringGrid::FirstDataCell() const
 void TStringGrid::ResetCurrentCell()
 {
     selectionModel()->setCurrentIndex(FirstDataCell(), QItemSelectionModel::ClearAndSelect);
+}
+
+QRect TStringGrid::SelectedRange() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return QRect(CurrentCell(), QSize(1, 1));
+    QRect range(QPoint(selected.first().column(), selected.first().row()), QSize(1, 1));
+    for (const QModelIndex& cell : selected)
+        range |= QRect(QPoint(cell.column(), cell.row()), QSize(1, 1));
+    return range;
+}
+
+void TStringGrid::CopySelectedRange()
+{
+    const QRect range = SelectedRange();
+    CellBlock block;
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+        QStringList texts;
+        for (int column = range.left(); column <= range.right(); ++column)
+            texts.append(model_->Text(column, row));
+        block.append(texts);
+    }
+    QGuiApplication::clipboard()->setMimeData(BlockAsMimeData(block).release());
 }
 
 void TStringGrid::keyboardSearch(const QString&)

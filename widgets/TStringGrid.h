@@ -3,8 +3,11 @@
 // first FixedCols columns and FixedRows rows are header cells: never
 // current, never selected. The current cell starts at the first data cell;
 // the mouse and the arrow keys move it and select a range. The user cannot
-// change any text. Column widths and the row height exclude the 1-pixel grid
-// line drawn after every column and row.
+// change any text, but can copy the selected range (or the current cell)
+// with Ctrl+C or the context menu's "Копировать". Ctrl+A selects all data
+// cells: Qt's Select All passes over the header cells, which are not
+// selectable. Column widths and the row height exclude the 1-pixel grid line
+// drawn after every column and row.
 #include <QTableView>
 #include <string>
 
@@ -109,6 +112,10 @@ protected:
 
 private:
     void ResetCurrentCell();
+    // The bounding range of the selected cells as (column, row) corners, or
+    // the current cell when nothing is selected.
+    QRect SelectedRange() const;
+    void CopySelectedRange();
     QModelIndex FirstDataCell() const;
     // Keeps a drag over the header cells on the nearest data cells.
     QPoint IntoDataArea(QPoint position) const;

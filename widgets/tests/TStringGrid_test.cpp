@@ -4,10 +4,15 @@
 #include "qt_printing.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +194,91 @@ TEST_F(TStringGridTest, TypingChangesNoCell)
     EXPECT_EQ(grid.Cells[2][1].Text(), "   36,98");
     EXPECT_EQ(grid.CurrentCell(), QPoint(1, 1));
     EXPECT_EQ(QApplication::focusWidget(), &grid);
+}
+
+// A grid filled as the lab-work window fills its table, for copying.
+class TStringGridCopyTest : public TStringGridTest {
+protected:
+    TStringGridCopyTest()
+    {
+        grid.Cells[0][1] = "ТОЛЩИНА ПЛАСТИНЫ, (мм)";
+        grid.Cells[0][2] = "ВЕРХ.МЕТКА, h1 (мм)";
+        grid.Cells[0][3] = "НИЖН. МЕТКА, h2 (мм)";
+        for (int column = 1; column < 6; ++column) {
+            grid.Cells[column][0] = "     " + std::to_string(column);
+            for (int row = 1; row < 4; ++row)
+                grid.Cells[column][row] = "   " + std::to_string(row) + "." + std::to_string(column);
+        }
+        QGuiApplication::clipboard()->clear();
+    }
+
+    static QString Copied() { return QGuiApplication::clipboard()->mimeData()->text(); }
+};
+
+TEST_F(TStringGridCopyTest, CtrlCCopiesTheSelectedRangeOrTheCurrentCellAsTextAndHtml)
+{
+    ShowFocused();
+    Drag({2, 1}, {3, 2});
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(data->text(), "1.2\t1.3\n2.2\t2.3");
+    EXPECT_TRUE(data->html().contains("<table><tr><td>1.2</td><td>1.3</td></tr><tr><td>2.2</td><td>2.3</td></tr></table>"))
+        << data->html().toStdString();
+    EXPECT_EQ(grid.CurrentCell(), QPoint(3, 2));
+    EXPECT_EQ(Selected().size(), 4u) << "copying leaves the selection as it was";
+
+    Click(5, 3);
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), "3.5");
+    grid.selectionModel()->clearSelection();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), "3.5") << "the current cell when nothing is selected";
+}
+
+TEST_F(TStringGridCopyTest, CtrlASelectsTheDataCellsOnlyAndCtrlCCopiesThemAll)
+{
+    ShowFocused();
+    Click(3, 2);
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    std::vector<QPoint> data;
+    for (int row = 1; row < 4; ++row)
+        for (int column = 1; column < 6; ++column)
+            data.emplace_back(column, row);
+    EXPECT_EQ(Selected(), data);
+    EXPECT_EQ(grid.CurrentCell(), QPoint(3, 2));
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Copied(), "1.1\t1.2\t1.3\t1.4\t1.5\n"
+                        "2.1\t2.2\t2.3\t2.4\t2.5\n"
+                        "3.1\t3.2\t3.3\t3.4\t3.5");
+    EXPECT_EQ(grid.Cells[1][1].Text(), "   1.1") << "the cells keep their leading spaces";
+}
+
+TEST_F(TStringGridCopyTest, TheContextMenuCopies)
+{
+    Drag({1, 1}, {1, 3});
+    QStringList entries;
+    // The menu runs its own event loop; this looks into it and picks the entry.
+    QTimer pick;
+    pick.setSingleShot(true);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            entries.append(action->text());
+            if (action->text() == QStringLiteral(u"Копировать"))
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    pick.start(0);
+    const QPoint at = CellCentre(1, 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid.viewport(), &request);
+    EXPECT_EQ(entries, QStringList{QStringLiteral(u"Копировать")});
+    EXPECT_EQ(Copied(), "1.1\n2.1\n3.1");
 }
 
 // The colour of the cell's inner area away from its text.
