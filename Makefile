@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 
-.PHONY: all setup configure build test run key clean
+.PHONY: all setup configure build test run demo key clean
 
 all: build
 
@@ -22,8 +22,18 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure $(CTEST_FLAGS)
 
+# Starts the program where a display can be reached; elsewhere says so.
 run: build
-	$(BUILD)/key/lab5-key 1
+	@if { [ -n "$$DISPLAY" ] && xdpyinfo >/dev/null 2>&1; } || [ -n "$$WAYLAND_DISPLAY" ]; then \
+		$(BUILD)/app/lab5; \
+	else \
+		echo "run: no display to show lab5 on; 'make demo' runs it in a virtual display and saves screenshots"; \
+	fi
+
+# Runs the program in a virtual display: enters abc and then 37, and saves
+# the entry window, the error box and the filled lab-work window as PNGs.
+demo: build
+	bash app/tests/e2e/demo.sh $(BUILD)/app/lab5 $(BUILD)/demo
 
 key: build
 	$(BUILD)/key/lab5-key $(ENTRIES)

@@ -9,6 +9,11 @@ struct TitleCase {
     const char* title;
 };
 
+void PrintTo(const TitleCase& value, std::ostream* out)
+{
+    *out << '"' << value.path << '"';
+}
+
 class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleTest, FollowsTheExecutableName)

@@ -9,6 +9,11 @@ struct FullStopCase {
     const char* shown;
 };
 
+void PrintTo(const FullStopCase& value, std::ostream* out)
+{
+    *out << '"' << value.message << '"';
+}
+
 class FullStopTest : public testing::TestWithParam<FullStopCase> {};
 
 TEST_P(FullStopTest, IsAppendedAfterCharactersAboveTheFullStop)

@@ -18,12 +18,15 @@ expect_lab_work_filled() {
     return 0
 }
 
-within_one() {
-    [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]
+# $1 lies between $2 and $3, give or take a pixel of rounding.
+between() {
+    [ "$1" -ge $(($2 - 1)) ] && [ "$1" -le $(($3 + 1)) ]
 }
 
-# Only the entry window is shown, centred by its outer frame and above other
-# windows; closing it before any press ends the program.
+# Only the entry window is shown, centred and above other windows; closing
+# it before any press ends the program. The frame is known only once the
+# window is mapped, so its corner lies between the place that centres the
+# whole frame and the one that centres the client area.
 case_entry_window() {
     e2e_start_at_entry_window "$LAB5"
     e2e_screenshot entry-window
@@ -34,8 +37,10 @@ case_entry_window() {
     local left=$((E2E_X - E2E_FRAME_LEFT)) top=$((E2E_Y - E2E_FRAME_TOP))
     local width=$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT)) height=$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))
     e2e_log "entry window ${width}x${height} at $left,$top"
-    within_one "$left" $(((E2E_SCREEN_WIDTH - width) / 2)) || e2e_fail "entry window not centred across"
-    within_one "$top" $(((E2E_SCREEN_HEIGHT - height) / 2)) || e2e_fail "entry window not centred down"
+    between "$left" $(((E2E_SCREEN_WIDTH - width) / 2)) $(((E2E_SCREEN_WIDTH - E2E_W) / 2)) \
+        || e2e_fail "entry window not centred across"
+    between "$top" $(((E2E_SCREEN_HEIGHT - height) / 2)) $(((E2E_SCREEN_HEIGHT - E2E_H) / 2)) \
+        || e2e_fail "entry window not centred down"
     e2e_keys alt+F4
     e2e_expect_exit_status 0
 }
@@ -59,9 +64,14 @@ case_error_box() {
     e2e_start_at_entry_window "$LAB5"
     e2e_enter_and_press abc
     e2e_wait_window lab5
-    e2e_screenshot error-box-abc
-    e2e_window_titled "$E2E_LAB_WORK_TITLE" >/dev/null || e2e_fail "lab-work window not shown behind the box"
+    local box=$E2E_WINDOW
+    e2e_wait "the error box to be active" e2e_is_active "$box"
+    local lab_work
+    lab_work=$(e2e_window_titled "$E2E_LAB_WORK_TITLE") || e2e_fail "lab-work window not shown behind the box"
     e2e_has_state "$E2E_ENTRY" ABOVE && e2e_fail "entry window stays above while the error box is open"
+    e2e_wait "the entry window above the lab-work window" e2e_stacked_above "$E2E_ENTRY" "$lab_work"
+    e2e_stacked_above "$box" "$E2E_ENTRY" || e2e_fail "error box below the entry window"
+    e2e_screenshot error-box-abc
     e2e_confirm_error_box lab5
     e2e_wait "the entry window to be above again" e2e_has_state "$E2E_ENTRY" ABOVE
     e2e_screenshot after-error-box

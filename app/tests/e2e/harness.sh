@@ -128,6 +128,17 @@ e2e_not() {
     ! "$@"
 }
 
+# Whether window $1 is stacked above window $2.
+e2e_stacked_above() {
+    local id upper=no
+    for id in $(xprop -root -notype _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
+        id=$(printf '%d' "$id")
+        [ "$id" = "$2" ] && upper=yes
+        [ "$id" = "$1" ] && [ "$upper" = yes ] && return 0
+    done
+    return 1
+}
+
 e2e_net_wm_state() {
     xprop -id "$1" -notype _NET_WM_STATE
 }

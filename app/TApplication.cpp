@@ -1,0 +1,119 @@
+#include "TApplication.h"
+
+#include "TForm.h"
+#include "application_title.h"
+#include "decimal_separator.h"
+#include "full_stop.h"
+#include "stay_on_top_suspension.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+
+#ifdef Q_OS_WIN
+#include "settings_change_filter.h"
+#endif
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , title_(ApplicationTitle(applicationFilePath()))
+{
+    Application = this;
+    SetFormHost(this);
+    setApplicationVersion(QStringLiteral(LAB5_VERSION));
+    setWindowIcon(QIcon(QStringLiteral(":/lab5.png")));
+    // Only closing the main window ends the program; hiding the last
+    // visible window does not.
+    setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WIN
+    settingsChangeFilter_ = std::make_unique<SettingsChangeFilter>();
+    installNativeEventFilter(settingsChangeFilter_.get());
+#endif
+}
+
+TApplication::~TApplication()
+{
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        owned.form.reset();
+        owned.resetReference();
+    }
+    mainForm_ = nullptr;
+    SetFormHost(nullptr);
+    Application = nullptr;
+}
+
+void TApplication::Adopt(TForm* form, std::function<void()> resetReference)
+{
+    forms_.push_back({std::unique_ptr<TForm>(form), std::move(resetReference)});
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ && !mainForm_->Visible())
+        mainForm_->Show();
+    // A quit request made before the loop starts ends it at once.
+    if (!terminated_)
+        exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    exit(0);
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    ShowException(AsException(error));
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    {
+        const StayOnTopSuspension suspension;
+        QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(WithFullStop(error.Message)),
+                        QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    if (activeWindow)
+        activeWindow->activateWindow();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        HandleException(error);
+    } catch (...) {
+        HandleException(Exception(""));
+    }
+    return false;
+}
+
+bool TApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        RefreshDecimalSeparator();
+    return QApplication::event(event);
+}
+
+Exception AsException(const std::exception& error)
+{
+    if (const auto* exception = dynamic_cast<const Exception*>(&error))
+        return *exception;
+    return Exception("");
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The application object: creates and owns the windows, runs the event loop,
+// shows every error that escapes an event handler in the error box and ends
+// the program when the main window closes.
+#include "TFormHost.h"
+#include "exceptions.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+class TForm;
+
+class TApplication : public QApplication, public TFormHost {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // Nothing is registered for initialisation in this program.
+    void Initialize() {}
+
+    // Constructs a window of class T. The reference is set before the
+    // construction begins, as code running during the construction may reach
+    // the window through it, and reset to null if the construction fails.
+    // The first window created becomes the main window.
+    template <class T>
+    void CreateForm(T*& reference);
+
+    // Shows the main window if it is not visible yet and runs the event loop
+    // until the quit request.
+    void Run();
+
+    void Terminate() override;
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const override { return mainForm_; }
+
+    // Cancels any mouse capture and shows the error; anything that is not an
+    // Exception shows as an Exception with an empty message.
+    void HandleException(const std::exception& error) override;
+    // The error box: application-modal, the title as caption, one OK button.
+    void ShowException(const Exception& error);
+
+    const QString& Title() const { return title_; }
+
+    // The guard around the delivery of every event.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct OwnedForm {
+        std::unique_ptr<TForm> form;
+        std::function<void()> resetReference;
+    };
+
+    void Adopt(TForm* form, std::function<void()> resetReference);
+
+    QString title_;
+    TForm* mainForm_ = nullptr;
+    std::vector<OwnedForm> forms_;
+    bool terminated_ = false;
+    // Refreshes the decimal separator on the system's settings broadcasts;
+    // only Windows has one.
+    std::unique_ptr<QAbstractNativeEventFilter> settingsChangeFilter_;
+};
+
+extern TApplication* Application;
+
+// The error as the error box shows it: an Exception as it is, anything else
+// as an Exception with an empty message.
+Exception AsException(const std::exception& error);
+
+template <class T>
+void TApplication::CreateForm(T*& reference)
+{
+    void* memory = ::operator new(sizeof(T));
+    reference = static_cast<T*>(memory);
+    try {
+        new (memory) T();
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(memory);
+        throw;
+    }
+    Adopt(reference, [&reference] { reference = nullptr; });
+}

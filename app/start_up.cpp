@@ -1,0 +1,12 @@
+#include "start_up.h"
+
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+void StartUp()
+{
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+}

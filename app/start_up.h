@@ -1,0 +1,5 @@
+#pragma once
+// The program's windows, created in their fixed order: the entry window,
+// which shows itself and becomes the main window, then the lab-work window,
+// hidden, its table labelled by its creation handler.
+void StartUp();

@@ -1,0 +1,96 @@
+#include "Unit1.h"
+#include "program_fixture.h"
+#include "qt_printing.h"
+#include "start_up.h"
+
+#include <QApplication>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+using ErrorBoxTest = ProgramTest;
+
+TEST_F(ErrorBoxTest, ShowsTheMessageWithAFullStopInAnApplicationModalStopBox)
+{
+    const auto boxes = ErrorBoxWatcher().During([] {
+        Application->HandleException(EConvertError("'abc' is not a valid floating point value"));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, Application->Title());
+    EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(boxes[0].modality, Qt::ApplicationModal);
+}
+
+TEST_F(ErrorBoxTest, AnythingButAnExceptionShowsAnEmptyBox)
+{
+    const auto boxes = ErrorBoxWatcher().During([] {
+        Application->HandleException(std::runtime_error("not one of ours"));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "");
+}
+
+TEST_F(ErrorBoxTest, SuspendsTheStayOnTopStandingAndGivesTheFocusBack)
+{
+    StartUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Form1->Edit1->setFocus(Qt::MouseFocusReason);
+    const auto boxes = ErrorBoxWatcher().During([] { Application->ShowException(Exception("stop")); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].stayOnTopWindows, 0);
+    EXPECT_TRUE(Form1->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
+}
+
+// An object whose event handler fails with the given error.
+class FailingReceiver : public QObject {
+public:
+    explicit FailingReceiver(std::function<void()> raise) : raise_(std::move(raise)) {}
+    bool event(QEvent*) override
+    {
+        raise_();
+        return true;
+    }
+
+private:
+    std::function<void()> raise_;
+};
+
+struct HandlerError {
+    const char* name;
+    std::function<void()> raise;
+    const char* shown;
+};
+
+void PrintTo(const HandlerError& value, std::ostream* out)
+{
+    *out << '"' << value.name << '"';
+}
+
+class ErrorEscapingAHandler : public ProgramTest, public testing::WithParamInterface<HandlerError> {};
+
+TEST_P(ErrorEscapingAHandler, IsShownAndTheProgramGoesOn)
+{
+    FailingReceiver receiver(GetParam().raise);
+    const auto boxes = ErrorBoxWatcher().During([&] {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, GetParam().shown);
+    EXPECT_FALSE(Application->Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorEscapingAHandler, testing::Values(
+    HandlerError{"Overflow", [] { throw EOverflow(); }, "Floating point overflow."},
+    HandlerError{"EndsInFullStop", [] { throw Exception("Already ended."); }, "Already ended."},
+    HandlerError{"StandardError", [] { throw std::logic_error("not ours"); }, ""},
+    HandlerError{"AnythingElse", [] { throw 42; }, ""}),
+    [](const testing::TestParamInfo<HandlerError>& info) { return info.param.name; });
+
+}

@@ -1,0 +1,117 @@
+#include "Unit1.h"
+#include "TStringGrid.h"
+#include "Unit2.h"
+#include "program_fixture.h"
+#include "qt_printing.h"
+#include "start_up.h"
+#include "trial_generator.h"
+
+#include <QTest>
+#include <map>
+#include <utility>
+
+namespace {
+
+using Table = std::map<std::pair<int, int>, QString>;
+
+Table EmptyTable()
+{
+    Table cells;
+    for (int column = 1; column <= TrialCount; ++column) {
+        for (int row = 0; row < 4; ++row)
+            cells[{column, row}] = QString();
+    }
+    return cells;
+}
+
+// The table a first press with the text fills at a fresh start.
+Table FirstPressTable(const std::string& text)
+{
+    const std::uint32_t state = RandomState();
+    ResetRandomToStartup();
+    Table cells = EmptyTable();
+    GenerateTrials(text, [&](int column, int row, const std::string& cell) {
+        cells[{column, row}] = QString::fromStdString(cell);
+    });
+    SetRandomState(state);
+    return cells;
+}
+
+// The data cells (columns 1 to 5) of the lab-work window's table.
+Table DataCells()
+{
+    Table cells = EmptyTable();
+    for (auto& [cell, text] : cells)
+        text = Form2->StringGrid1->Cells[cell.first][cell.second];
+    return cells;
+}
+
+class PressTest : public ProgramTest {
+protected:
+    PressTest() { StartUp(); }
+
+    std::vector<ShownErrorBox> Press(const QString& text)
+    {
+        Form1->Edit1->setText(text);
+        return ErrorBoxWatcher().During([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); });
+    }
+};
+
+TEST_F(PressTest, WithOneFillsTheTableAndHidesTheEntryWindow)
+{
+    EXPECT_TRUE(Press("1").empty());
+    EXPECT_EQ(DataCells(), FirstPressTable("1"));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Application->Terminated());
+}
+
+struct FailedPress {
+    const char* name;
+    const char* text;
+    const char* shown;
+};
+
+void PrintTo(const FailedPress& value, std::ostream* out)
+{
+    *out << '"' << value.name << '"';
+}
+
+class FailedPressTest : public PressTest, public testing::WithParamInterface<FailedPress> {};
+
+TEST_P(FailedPressTest, LeavesBothWindowsUpWithOnlyTheFirstTrialNumber)
+{
+    const auto boxes = Press(QString::fromUtf8(GetParam().text));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8(GetParam().shown));
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    Table expected = EmptyTable();
+    expected[{1, 0}] = "     1";
+    EXPECT_EQ(DataCells(), expected);
+    EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8(GetParam().text));
+}
+
+TEST_P(FailedPressTest, ThenACorrectedPressFillsTheTableOfAFirstPress)
+{
+    Press(QString::fromUtf8(GetParam().text));
+    EXPECT_TRUE(Press("1").empty());
+    EXPECT_EQ(DataCells(), FirstPressTable("1"));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FailedPressTest, testing::Values(
+    FailedPress{"Letters", "abc", "'abc' is not a valid floating point value."},
+    FailedPress{"Empty", "", "'' is not a valid floating point value."}),
+    [](const testing::TestParamInfo<FailedPress>& info) { return info.param.name; });
+
+TEST_F(PressTest, TooLargeANumberShowsTheOverflow)
+{
+    const auto boxes = Press("1e309");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Floating point overflow.");
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+}

@@ -1,0 +1,30 @@
+#include "Unit1.h"
+
+#include "TStringGrid.h"
+#include "Unit2.h"
+#include "trial_generator.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : TForm(parent)
+{
+    Ui::TForm1 description;
+    description.setupUi(this);
+    Label1 = description.Label1;
+    Label2 = description.Label2;
+    Button1 = description.Button1;
+    Edit1 = description.Edit1;
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    AfterConstruction();
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    Form2->Show();
+    GenerateTrials(Edit1->text().toStdString(), [](int column, int row, const std::string& text) {
+        Form2->StringGrid1->Cells[column][row] = text;
+    });
+    Form1->SetVisible(false);
+}

@@ -1,0 +1,177 @@
+#include "Unit1.h"
+#include "TStringGrid.h"
+#include "Unit2.h"
+#include "qt_printing.h"
+#include "random_sequence.h"
+
+#include <QApplication>
+#include <QTest>
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Both windows as the program has them after start-up, without the
+// application object: the entry window shown, the lab-work window hidden.
+class EntryWindowTest : public testing::Test {
+protected:
+    EntryWindowTest()
+    {
+        ResetRandomToStartup();
+        Form1 = new TForm1;
+        Form2 = new TForm2;
+    }
+    ~EntryWindowTest() override
+    {
+        delete Form2;
+        delete Form1;
+        Form2 = nullptr;
+        Form1 = nullptr;
+    }
+
+    static void ActivateEntryWindow()
+    {
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+
+    static bool Pressed() { return !Form1->isVisible() && Form2->isVisible(); }
+};
+
+TEST_F(EntryWindowTest, ShowsItselfOnTopWithTheDescribedLook)
+{
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(Form1->FormStyle(), TForm::fsStayOnTop);
+    EXPECT_TRUE(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Form1->windowTitle(), "Лабораторная работа № 5. Ввод номера");
+    EXPECT_EQ(Form1->Color(), QColor(166, 202, 240));
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+struct ControlLook {
+    const char* name;
+    QPoint place;
+    QString text;
+    QString family;
+    int pixelSize;
+    QColor textColour;
+};
+
+void PrintTo(const ControlLook& value, std::ostream* out)
+{
+    *out << '"' << value.name << '"';
+}
+
+class EntryWindowControls : public EntryWindowTest, public testing::WithParamInterface<ControlLook> {};
+
+TEST_P(EntryWindowControls, AreLaidOutAsDescribed)
+{
+    const ControlLook& look = GetParam();
+    const auto* control = Form1->findChild<QWidget*>(look.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->pos(), look.place);
+    EXPECT_EQ(control->property("text").toString(), look.text);
+    EXPECT_EQ(control->font().family(), look.family);
+    EXPECT_EQ(control->font().pixelSize(), look.pixelSize);
+    EXPECT_TRUE(control->font().bold());
+    EXPECT_EQ(control->palette().color(control->foregroundRole()), look.textColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Description, EntryWindowControls, testing::Values(
+    ControlLook{"Label1", {16, 32}, "ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ", "Arial Black", 16, Qt::red},
+    ControlLook{"Label2", {162, 58}, "ЗАЧЕТНОЙ КНИЖКИ", "Arial Black", 16, Qt::red},
+    ControlLook{"Edit1", {208, 104}, "1", "Arial", 35, Qt::black},
+    ControlLook{"Button1", {208, 168}, "ВВОД", "MS Sans Serif", 11, Qt::black}),
+    [](const testing::TestParamInfo<ControlLook>& info) { return info.param.name; });
+
+TEST_F(EntryWindowTest, EditBoxHasItsSizeColourAndNoLengthLimit)
+{
+    EXPECT_EQ(Form1->Edit1->size(), QSize(105, 47));
+    EXPECT_EQ(Form1->Button1->size(), QSize(105, 33));
+    EXPECT_EQ(Form1->Edit1->palette().color(QPalette::Base), QColor(255, 255, 128));
+    EXPECT_EQ(Form1->Edit1->maxLength(), INT_MAX);
+    const QString longText(40000, u'7');
+    Form1->Edit1->setText(longText);
+    EXPECT_EQ(Form1->Edit1->text(), longText);
+}
+
+TEST_F(EntryWindowTest, EditBoxFiltersNothing)
+{
+    Form1->Edit1->clear();
+    QTest::keyClicks(Form1->Edit1, "a1,5.-E +x");
+    EXPECT_EQ(Form1->Edit1->text(), "a1,5.-E +x");
+}
+
+TEST_F(EntryWindowTest, FocusStartsOnTheButtonAndTabMovesBetweenButtonAndEditBox)
+{
+    ActivateEntryWindow();
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
+    EXPECT_EQ(Form1->Edit1->selectedText(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
+}
+
+TEST_F(EntryWindowTest, AClickInTheEditBoxPlacesTheCaret)
+{
+    ActivateEntryWindow();
+    Form1->Edit1->setText("123456");
+    Form1->Edit1->setCursorPosition(3);
+    const QPoint middle = Form1->Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    Form1->Edit1->setCursorPosition(0);
+    QTest::mouseClick(Form1->Edit1, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
+    EXPECT_FALSE(Form1->Edit1->hasSelectedText());
+    EXPECT_EQ(Form1->Edit1->cursorPosition(), 3);
+}
+
+struct KeyCase {
+    const char* name;
+    bool onButton;  // otherwise the edit box has the focus
+    Qt::Key key;
+    bool presses;
+};
+
+void PrintTo(const KeyCase& value, std::ostream* out)
+{
+    *out << '"' << value.name << '"';
+}
+
+class EntryWindowKeys : public EntryWindowTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(EntryWindowKeys, PressTheButtonOnlyWhenItHasTheFocus)
+{
+    ActivateEntryWindow();
+    QWidget* target = GetParam().onButton ? static_cast<QWidget*>(Form1->Button1) : Form1->Edit1;
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, GetParam().key);
+    EXPECT_EQ(Pressed(), GetParam().presses);
+    EXPECT_EQ(Form2->isVisible(), GetParam().presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EntryWindowKeys, testing::Values(
+    KeyCase{"ReturnOnButton", true, Qt::Key_Return, true},
+    KeyCase{"KeypadEnterOnButton", true, Qt::Key_Enter, true},
+    KeyCase{"SpaceOnButton", true, Qt::Key_Space, true},
+    KeyCase{"EscapeOnButton", true, Qt::Key_Escape, false},
+    KeyCase{"ReturnInEditBox", false, Qt::Key_Return, false},
+    KeyCase{"KeypadEnterInEditBox", false, Qt::Key_Enter, false},
+    KeyCase{"EscapeInEditBox", false, Qt::Key_Escape, false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(EntryWindowTest, APressShowsTheLabWorkWindowFilledAndHidesTheEntryWindow)
+{
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    EXPECT_TRUE(Pressed());
+    EXPECT_EQ(Form2->WindowState(), TForm::wsMaximized);
+    EXPECT_EQ(QString(Form2->StringGrid1->Cells[1][0]), "     1");
+    EXPECT_EQ(QString(Form2->StringGrid1->Cells[5][0]), "     5");
+    EXPECT_FALSE(QString(Form2->StringGrid1->Cells[5][3]).trimmed().isEmpty());
+}
+
+}
