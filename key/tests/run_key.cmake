@@ -12,7 +12,9 @@ expect_in("${out}" "-3\t3\t   5,75\t   5,37\t   5,73\t   5,77\t   5,37\n")
 expect_in("${out}" "abc\terror\t'abc' is not a valid floating point value\n")
 
 run_key(0 --separator . --format csv 99)
-expect_in("${out}" "99,0,     1,     2,     3,     4,     5\r\n")
+# execute_process hands the output over with LF line ends; the CRLF ends
+# themselves are checked in delimited_output_test.
+expect_in("${out}" "99,0,     1,     2,     3,     4,     5\n99,1,")
 
 run_key(2 --format pdfx 37)
 expect_in("${err}" "usage: lab5-key")
