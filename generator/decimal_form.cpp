@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <utility>
+#include <cstring>
 
 #include "power_of_ten.h"
 
@@ -11,7 +11,28 @@ namespace {
 
 constexpr Extended TenTo17 = 1e17L;
 constexpr Extended TenTo18 = 1e18L;
+constexpr Extended TwoTo63 = 9223372036854775808.0L;
 constexpr int FigureLength = 18;
+
+struct ExtendedBits {
+    std::uint64_t significand;
+    int biasedExponent;
+};
+
+ExtendedBits BitsOf(Extended x) {
+    ExtendedBits bits;
+    std::uint16_t signAndExponent;
+    std::memcpy(&bits.significand, &x, sizeof bits.significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof bits.significand, sizeof signAndExponent);
+    bits.biasedExponent = signAndExponent & 0x7FFF;
+    return bits;
+}
+
+// The power-of-two exponent of a magnitude of at least the smallest normal;
+// a pseudo-denormal (exponent field 0) counts like a denormal, as 2^-16382.
+int BinaryExponent(Extended magnitude) {
+    return std::max(BitsOf(magnitude).biasedExponent, 1) - 16383;
+}
 
 // floor(e2 × log10 2) + 1 with log10 2 taken as 19728 / 65536; the floor
 // goes toward minus infinity for negative e2 as well.
@@ -21,25 +42,43 @@ int EstimateDecimalExponent(int e2) {
     return quotient + 1;
 }
 
+// Rounds a non-negative value to an integer, ties to even. Adding 2^63 leaves
+// no bits below the units, so the FPU's own rounding does the work; from 2^63
+// on every extended value is already an integer. (The library's nearbyint
+// saves and restores the whole FPU state and costs several times more.)
+Extended RoundToInteger(Extended x) {
+    return x >= TwoTo63 ? x : (x + TwoTo63) - TwoTo63;
+}
+
+// An integral value from 2^56 to below 2^64, read from its bits.
+std::uint64_t ToInteger(Extended integral) {
+    const ExtendedBits bits = BitsOf(integral);
+    return bits.significand >> (63 - (bits.biasedExponent - 16383));
+}
+
+// Writes n as nine digits.
+void WriteNineDigits(std::uint32_t n, char* out) {
+    for (int i = 8; i >= 0; --i, n /= 10) out[i] = static_cast<char>('0' + n % 10);
+}
+
 // |v| as an integer of exactly 18 digits, ties to even, and its exponent.
-std::string EighteenDigits(Extended magnitude, int& exponent) {
-    int estimate = EstimateDecimalExponent(std::ilogb(magnitude));
+void EighteenDigits(Extended magnitude, char* figure, int& exponent) {
+    int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
     Extended m;
     for (;;) {
-        m = std::nearbyint(ScaleByPowerOfTen(magnitude, FigureLength - estimate));
+        m = RoundToInteger(ScaleByPowerOfTen(magnitude, FigureLength - estimate));
         exponent = estimate;
         if (m >= TenTo18) {
-            m = std::nearbyint(m / 10);
+            m = RoundToInteger(m / 10);
             exponent = estimate + 1;
         }
         // The scaling of the tiniest magnitudes can fall short of 18 digits.
         if (m >= TenTo17) break;
         --estimate;
     }
-    auto n = static_cast<std::uint64_t>(m);
-    std::string figure(FigureLength, '0');
-    for (int i = FigureLength - 1; i >= 0; --i, n /= 10) figure[i] = static_cast<char>('0' + n % 10);
-    return figure;
+    const std::uint64_t n = ToInteger(m);
+    WriteNineDigits(static_cast<std::uint32_t>(n / 1000000000), figure);
+    WriteNineDigits(static_cast<std::uint32_t>(n % 1000000000), figure + 9);
 }
 
 }  // namespace
@@ -57,27 +96,29 @@ DecimalForm ToDecimalForm(Extended v, int precision, int decimals) {
     }
     if (std::fabs(v) < LDBL_MIN) return form;
 
+    char figure[FigureLength];
     int exponent;
-    const std::string figure = EighteenDigits(std::fabs(v), exponent);
+    EighteenDigits(std::fabs(v), figure, exponent);
     int cut = exponent + decimals;
     if (cut < 0) return form;
     cut = std::min(cut, precision);
 
-    std::string digits = figure.substr(0, cut);
+    int length = cut;
+    std::copy(figure, figure + cut, form.digits.begin());
     if (cut < FigureLength && figure[cut] >= '5') {
         // Half up: nines that overflow drop out and carry to the left.
-        while (!digits.empty() && digits.back() == '9') digits.pop_back();
-        if (digits.empty()) {
-            digits.push_back('1');
+        while (length > 0 && form.digits[length - 1] == '9') --length;
+        if (length == 0) {
+            form.digits[length++] = '1';
             ++exponent;
         } else {
-            ++digits.back();
+            ++form.digits[length - 1];
         }
     } else {
-        digits.erase(digits.find_last_not_of('0') + 1);
+        while (length > 0 && form.digits[length - 1] == '0') --length;
     }
-    form.digits = std::move(digits);
+    form.length = length;
     form.exponent = static_cast<std::int16_t>(exponent);
-    form.negative = !form.digits.empty() && std::signbit(v);
+    form.negative = length > 0 && std::signbit(v);
     return form;
 }

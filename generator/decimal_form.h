@@ -1,7 +1,8 @@
 #pragma once
 // The decimal digits of a value as the number writers lay them out.
+#include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "extended.h"
 
@@ -11,8 +12,11 @@ struct DecimalForm {
     bool negative = false;
     // The value is 0.d1d2d3… × 10^exponent.
     std::int16_t exponent = 0;
-    // 0 to 18 digits, no leading or trailing zeros; empty for zero.
-    std::string digits;
+    // 0 to 18 digits, no leading or trailing zeros; none for zero.
+    std::array<char, 18> digits{};
+    int length = 0;
+
+    std::string_view Digits() const { return {digits.data(), static_cast<std::size_t>(length)}; }
 };
 
 // The decimal count that leaves the cut to the precision alone.

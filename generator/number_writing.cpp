@@ -7,12 +7,45 @@
 
 namespace {
 
-// The digits at positions [from, from + count) of the digit string, filled up
-// with "0" beyond its end.
-std::string DigitsPadded(const std::string& digits, int from, int count) {
-    std::string text(static_cast<std::size_t>(count), '0');
-    for (int i = 0; i < count && from + i < static_cast<int>(digits.size()); ++i) text[i] = digits[from + i];
-    return text;
+// Builds a number text in place; the longest text (a fixed layout with 18
+// integer digits and 18 decimals, or an 18-digit scientific one) fits.
+class TextBuffer {
+public:
+    void Put(char c) { text_[length_++] = c; }
+    void Put(std::string_view s) {
+        std::copy(s.begin(), s.end(), text_ + length_);
+        length_ += static_cast<int>(s.size());
+    }
+    void Repeat(char c, int count) {
+        for (int i = 0; i < count; ++i) Put(c);
+    }
+    // The digits at positions [from, from + count) of digits, filled up with
+    // "0" beyond its end.
+    void DigitsPadded(std::string_view digits, int from, int count) {
+        const int available = std::clamp(static_cast<int>(digits.size()) - from, 0, count);
+        Put(digits.substr(static_cast<std::size_t>(std::min(from, static_cast<int>(digits.size()))),
+                          static_cast<std::size_t>(available)));
+        Repeat('0', count - available);
+    }
+    std::string Text() const { return {text_, static_cast<std::size_t>(length_)}; }
+
+private:
+    char text_[64];
+    int length_ = 0;
+};
+
+void PutInteger(TextBuffer& out, std::int32_t value) {
+    // Widened first so that the magnitude of the smallest value fits.
+    const std::int64_t wide = value;
+    std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) out.Put('-');
+    while (count > 0) out.Put(digits[--count]);
 }
 
 std::string GeneralText(const DecimalForm& form, int precision) {
@@ -21,50 +54,57 @@ std::string GeneralText(const DecimalForm& form, int precision) {
 
     const char separator = DecimalSeparator();
     const int e = form.exponent;
-    const int length = static_cast<int>(form.digits.size());
-    std::string text = form.negative ? "-" : "";
+    const std::string_view digits = form.Digits();
+    TextBuffer out;
+    if (form.negative) out.Put('-');
     if (e > precision || e < -3) {
-        text += form.digits[0];
-        if (length > 1) {
-            text += separator;
-            text.append(form.digits, 1);
+        out.Put(digits[0]);
+        if (digits.size() > 1) {
+            out.Put(separator);
+            out.Put(digits.substr(1));
         }
-        text += 'E';
-        text += IntToStr(e - 1);
+        out.Put('E');
+        PutInteger(out, e - 1);
     } else if (e > 0) {
-        text += DigitsPadded(form.digits, 0, e);
-        if (length > e) {
-            text += separator;
-            text.append(form.digits, e);
+        out.DigitsPadded(digits, 0, e);
+        if (static_cast<int>(digits.size()) > e) {
+            out.Put(separator);
+            out.Put(digits.substr(static_cast<std::size_t>(e)));
         }
     } else {
-        text += '0';
-        if (length > 0) {
-            text += separator;
-            text.append(-e, '0');
-            text += form.digits;
+        out.Put('0');
+        if (!digits.empty()) {
+            out.Put(separator);
+            out.Repeat('0', -e);
+            out.Put(digits);
         }
     }
-    return text;
+    return out.Text();
 }
 
 std::string FixedText(const DecimalForm& form, int precision, int decimals) {
     if (form.kind != DecimalForm::Finite || form.exponent > precision) return GeneralText(form, precision);
 
     const int e = form.exponent;
-    std::string text = form.negative ? "-" : "";
-    text += e > 0 ? DigitsPadded(form.digits, 0, e) : "0";
+    const std::string_view digits = form.Digits();
+    TextBuffer out;
+    if (form.negative) out.Put('-');
+    if (e > 0) {
+        out.DigitsPadded(digits, 0, e);
+    } else {
+        out.Put('0');
+    }
     if (decimals > 0) {
-        text += DecimalSeparator();
+        out.Put(DecimalSeparator());
         if (e < 0) {
             const int zeros = std::min(-e, decimals);
-            text.append(zeros, '0');
-            text += DigitsPadded(form.digits, 0, decimals - zeros);
+            out.Repeat('0', zeros);
+            out.DigitsPadded(digits, 0, decimals - zeros);
         } else {
-            text += DigitsPadded(form.digits, e, decimals);
+            out.DigitsPadded(digits, e, decimals);
         }
     }
-    return text;
+    return out.Text();
 }
 
 }  // namespace
@@ -81,13 +121,7 @@ std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int 
 }
 
 std::string IntToStr(std::int32_t value) {
-    // Widened first so that the magnitude of the smallest value fits.
-    const std::int64_t wide = value;
-    std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return value < 0 ? "-" + digits : digits;
+    TextBuffer out;
+    PutInteger(out, value);
+    return out.Text();
 }
