@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "qt_printing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -133,6 +134,35 @@ TEST_F(TStringGridTest, ScreenReadersGetTheTextsAndTheRowLabelsAsHeaders)
     EXPECT_EQ(grid.model()->index(2, 1).data(Qt::AccessibleTextRole).toString(), "   12");
     EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "     1");
+}
+
+TEST_F(TStringGridTest, AccessibilityPresentsATableOfTheCellsWithTheRowLabelsAsRowHeaders)
+{
+    grid.setAccessibleName("Таблица измерений");
+    grid.Cells[0][2] = "ВЕРХ.МЕТКА, h1 (мм)";
+    grid.Cells[3][0] = "     3";
+    grid.Cells[3][2] = "   36.98";
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral(u"Таблица измерений"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 4) << "the hidden Qt headers add no rows or columns";
+    EXPECT_EQ(cells->columnCount(), 6);
+
+    QAccessibleInterface* value = cells->cellAt(2, 3);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(QAccessible::Name), "   36.98");
+    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
+    EXPECT_EQ(cells->cellAt(1, 3)->text(QAccessible::Name), "");
+
+    const QList<QAccessibleInterface*> rowHeaders = value->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
+    const QList<QAccessibleInterface*> columnHeaders = value->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1);
+    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), "     3");
 }
 
 TEST_F(TStringGridTest, ClickAndArrowsMoveTheCurrentCellWithinTheDataCells)
