@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "TFormHost.h"
 #include "TStringGrid.h"
 #include "Unit2.h"
 #include "trial_generator.h"
@@ -16,7 +17,7 @@ TForm1::TForm1(QWidget* parent)
     Label2 = description.Label2;
     Button1 = description.Button1;
     Edit1 = description.Edit1;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
     AfterConstruction();
 }
 

@@ -4,6 +4,7 @@
 // escapes a creation handler. The application installs itself as the host;
 // without a host (in tests) forms manage on their own.
 #include <exception>
+#include <functional>
 
 class TForm;
 
@@ -19,3 +20,9 @@ public:
 
 void SetFormHost(TFormHost* host);
 TFormHost* FormHost();
+
+// Runs an event handler of a control inside the guard: an error escaping it
+// goes to the host's error box right there, before it could unwind through
+// Qt's widget code, which is built without exception support and would leak
+// what it holds. Without a host the error propagates.
+void CallHandler(const std::function<void()>& handler);
