@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real program read through the desktop accessibility bus (AT-SPI), as a
+# screen reader reads it, in the end-to-end harness's virtual display.
+# Usage: screen_reader_test.sh CASE LAB5_EXECUTABLE LAB5_KEY_EXECUTABLE OUTPUT_FOLDER
+set -euo pipefail
+# Its own D-Bus session, so the test neither needs nor touches a desktop's.
+if [ -z "${A11Y_PRIVATE_SESSION:-}" ]; then
+    A11Y_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/../e2e/harness.sh"
+
+CASE=$1
+LAB5=$2
+LAB5_KEY=$3
+# Debian's own Python, which has python3-pyatspi, whatever python3 is first on PATH.
+READER=(/usr/bin/python3 "$HERE/screen_reader.py")
+
+e2e_start_display "$4/$CASE"
+
+a11y_cleanup() {
+    e2e_cleanup
+    local pid
+    for pid in ${A11Y_REGISTRY_PID:-} ${A11Y_LAUNCHER_PID:-}; do
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}
+trap a11y_cleanup EXIT
+
+# Asks without starting anything: asking org.a11y.Bus itself would have
+# D-Bus start a second bus launcher of its own.
+a11y_launcher_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus | grep -q 'boolean true'
+}
+
+a11y_bus_address() {
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        | sed 's/^ *//'
+}
+
+a11y_registry_ready() {
+    dbus-send --bus="$(a11y_bus_address)" --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner string:org.a11y.atspi.Registry
+}
+
+# The accessibility bus and the registry that applications and screen
+# readers meet at.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_OUT/at-spi-bus-launcher.log" 2>&1 &
+A11Y_LAUNCHER_PID=$!
+e2e_wait "the accessibility bus" a11y_launcher_ready
+/usr/libexec/at-spi2-registryd >"$E2E_OUT/at-spi2-registryd.log" 2>&1 &
+A11Y_REGISTRY_PID=$!
+e2e_wait "the accessibility registry" a11y_registry_ready
+e2e_log "accessibility bus $(a11y_bus_address) ready"
+
+# Qt bridges to AT-SPI only when a screen reader is said to be running.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+
+# After a press with 37 the table reads the twenty texts the answer key
+# gives for 37, and the three row labels the key prints, as row headers.
+case_table_after_press_37() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press 37
+    e2e_wait_window "$E2E_LAB_WORK_TITLE"
+    local lab_work=$E2E_WINDOW
+
+    "${READER[@]}" cells >"$E2E_OUT/read-cells.tsv"
+    "$LAB5_KEY" --format tsv 37 | awk -F'\t' '$2 ~ /^[0-3]$/' | cut -f3- >"$E2E_OUT/key-cells.tsv"
+    diff -u "$E2E_OUT/key-cells.tsv" "$E2E_OUT/read-cells.tsv" || e2e_fail "the cells read differ from the key"
+    e2e_log "read the 20 cells: $(tr '\t\n' ' |' <"$E2E_OUT/read-cells.tsv")"
+
+    "${READER[@]}" row-headers >"$E2E_OUT/read-row-headers.txt"
+    "$LAB5_KEY" 37 >"$E2E_OUT/key.txt"
+    [ "$(grep -c . "$E2E_OUT/read-row-headers.txt")" -eq 3 ] || e2e_fail "not three row headers"
+    local label
+    while IFS= read -r label; do
+        awk -v label="$label " 'index($0, label) == 1 { found = 1 } END { exit !found }' "$E2E_OUT/key.txt" \
+            || e2e_fail "row header \"$label\" begins no row of the key"
+        e2e_log "row header: $label"
+    done <"$E2E_OUT/read-row-headers.txt"
+
+    e2e_activate "$lab_work"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
+# The error box for abc reads its message.
+case_error_box() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_wait_window lab5
+    local message
+    message=$("${READER[@]}" alert lab5)
+    [ "$message" = "'abc' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
+    e2e_log "error box: $message"
+    e2e_confirm_error_box lab5
+    e2e_activate "$E2E_ENTRY"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
+"case_$CASE"
+echo "PASS: $CASE"
