@@ -6,6 +6,7 @@
 #include "TPanel.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "measurement_table.h"
 #include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
@@ -35,9 +36,10 @@ void TForm2::FormClose(TForm*, TCloseAction&)
 
 void TForm2::FormCreate(TForm*)
 {
-    StringGrid1->Cells[0][1] = "ТОЛЩИНА ПЛАСТИНЫ, (мм)";
-    StringGrid1->Cells[0][2] = "ВЕРХ.МЕТКА, h1 (мм)";
-    StringGrid1->Cells[0][3] = "НИЖН. МЕТКА, h2 (мм)";
+    // The answer key prints the same labels.
+    StringGrid1->Cells[0][1] = std::string(RowLabels[0]);
+    StringGrid1->Cells[0][2] = std::string(RowLabels[1]);
+    StringGrid1->Cells[0][3] = std::string(RowLabels[2]);
     StringGrid1->ColWidths[0] = 190;
     for (int i = 1; i <= 5; ++i)
         StringGrid1->ColWidths[i] = 55;

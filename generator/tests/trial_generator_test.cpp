@@ -39,13 +39,17 @@ struct TableCase {
     std::array<std::string, 5> d, h1, h2;
 };
 
-class FirstGeneration : public ::testing::TestWithParam<TableCase> {
+// Each test starts as the program does: a fresh sequence, "," as separator.
+class Generation : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator(',');
         ResetRandomToStartup();
     }
+    Recorder recorder;
 };
+
+class FirstGeneration : public Generation, public ::testing::WithParamInterface<TableCase> {};
 
 const TableCase Tables[] = {
     {"37", {"37,04", "37,07", "37,04", "37,01", "37"}, {"3,72", "3,7", "3,74", "3,76", "3,78"},
@@ -66,7 +70,6 @@ const TableCase Tables[] = {
 
 TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
     const TableCase& c = GetParam();
-    Recorder recorder;
     GenerateTrials(c.entry, recorder.writer());
 
     ASSERT_EQ(recorder.writes.size(), 20u);
@@ -84,15 +87,6 @@ TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(Tables));
-
-class Generation : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetDecimalSeparator(',');
-        ResetRandomToStartup();
-    }
-    Recorder recorder;
-};
 
 TEST_F(Generation, DrawsExactlyTwentyValues) {
     GenerateTrials("37", recorder.writer());
