@@ -4,6 +4,7 @@
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "accessible_header_cells.h"
 #include "qt_printing.h"
 
 #include <QAccessible>
@@ -100,7 +101,8 @@ TEST_F(LabWorkWindowAccessibilityTest, TheTableReadsItsRowLabelsAsRowHeaders)
     const QString labels[] = {QStringLiteral(u"ТОЛЩИНА ПЛАСТИНЫ, (мм)"), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"),
                               QStringLiteral(u"НИЖН. МЕТКА, h2 (мм)")};
     for (int row = 1; row <= 3; ++row) {
-        const QList<QAccessibleInterface*> headers = table->cellAt(row, 1)->tableCellInterface()->rowHeaderCells();
+        const QList<QAccessibleInterface*> headers =
+            KeptByQt(table->cellAt(row, 1)->tableCellInterface()->rowHeaderCells());
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers[0]->text(QAccessible::Name), labels[row - 1]);
     }

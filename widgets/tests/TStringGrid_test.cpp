@@ -1,5 +1,6 @@
 #include "TStringGrid.h"
 
+#include "accessible_header_cells.h"
 #include "exceptions.h"
 #include "qt_printing.h"
 
@@ -157,10 +158,10 @@ TEST_F(TStringGridTest, AccessibilityPresentsATableOfTheCellsWithTheRowLabelsAsR
     EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
     EXPECT_EQ(cells->cellAt(1, 3)->text(QAccessible::Name), "");
 
-    const QList<QAccessibleInterface*> rowHeaders = value->tableCellInterface()->rowHeaderCells();
+    const QList<QAccessibleInterface*> rowHeaders = KeptByQt(value->tableCellInterface()->rowHeaderCells());
     ASSERT_EQ(rowHeaders.size(), 1);
     EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
-    const QList<QAccessibleInterface*> columnHeaders = value->tableCellInterface()->columnHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = KeptByQt(value->tableCellInterface()->columnHeaderCells());
     ASSERT_EQ(columnHeaders.size(), 1);
     EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), "     3");
 }
