@@ -68,5 +68,20 @@ bench: setup
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
 
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test with leak detection on: any report ends the program with a
+# failure status. Leaks that system libraries keep are in sanitize/lsan.supp.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+.PHONY: test-sanitize
+test-sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1
+test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/sanitize/lsan.supp:print_suppressions=0
+test-sanitize: setup
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD)
+	ctest --test-dir $(SANITIZE_BUILD) -j2 --output-on-failure $(CTEST_FLAGS)
+
 clean:
 	rm -rf $(BUILD)

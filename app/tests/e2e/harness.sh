@@ -83,7 +83,9 @@ e2e_expect_exit_status() {
     local status=0
     wait "$E2E_PROGRAM_PID" || status=$?
     E2E_PROGRAM_PID=
-    [ "$status" -eq "$expected" ] || e2e_fail "exit status $status, expected $expected"
+    # What the program wrote says why, a sanitizer's report for one.
+    [ "$status" -eq "$expected" ] || e2e_fail "exit status $status, expected $expected; the program wrote:
+$(cat "$E2E_OUT/program.log")"
     e2e_log "program ended with exit status $status"
 }
 
