@@ -36,7 +36,7 @@ bool TryReadNumber(std::string_view text, char separator, Extended& value) {
     const bool negative = at(i) == '-';
     if (negative || at(i) == '+') ++i;
 
-    // An overflow in any step leaves an infinity that no later step undoes.
+    // An overflow while reading digits leaves an infinite mantissa.
     Extended mantissa = 0;
     bool numeric = false;
     const auto readDigits = [&] {
@@ -64,6 +64,9 @@ bool TryReadNumber(std::string_view text, char separator, Extended& value) {
     }
     skipSpaces();
     if (i != text.size()) return false;
+    // Checked before scaling: a power of 10^-5120 or below gives zero even
+    // for an infinite mantissa.
+    if (std::isinf(mantissa)) return false;
 
     const std::int64_t power = std::clamp(exponent - decimals, -PowerBound, PowerBound);
     const Extended result = ScaleByPowerOfTen(mantissa, static_cast<int>(power));

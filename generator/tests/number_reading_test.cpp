@@ -92,6 +92,8 @@ const std::string Rejected[] = {
     "\t7",
     // overflow of the scaling or of the digits
     "1e4933", "1,2e4932", "-1e4933", std::string(4940, '9'),
+    // digits that overflow, even where the power would scale them to zero
+    "," + std::string(5200, '9'),
 };
 
 TEST_P(NumberReading, RejectsWithTheTextInTheMessage) {
