@@ -24,8 +24,12 @@ KeyFormat ParseFormat(std::string_view value) {
     throw UsageError("unknown format '" + std::string(value) + "' (text, tsv, csv or pdf)");
 }
 
+// A digit, a sign or an exponent letter as separator would make the printed
+// readings unreadable for the index, or read back as other numbers.
 char ParseSeparator(std::string_view value) {
     if (value.size() != 1) throw UsageError("the separator must be one character, not '" + std::string(value) + "'");
+    if (std::string_view("0123456789+-Ee").find(value[0]) != std::string_view::npos)
+        throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
     return value[0];
 }
 

@@ -35,7 +35,8 @@ TEST(KeyOptions, PdfGoesToTheNamedFile) {
 
 TEST(KeyOptions, BadCommandLines) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--colour"},
+             {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--separator", "E"},
+             {"--separator=5"}, {"--separator", "-"}, {"--colour"},
              {"--format", "pdf", "37"}, {"--format=pdf", "--output"}, {"--format=pdf", "--output="},
              {"--output", "key.pdf", "37"}, {"--format=csv", "--output=key.pdf"}}) {
         EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << ::testing::PrintToString(arguments);
