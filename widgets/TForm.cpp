@@ -5,6 +5,8 @@
 #include "loaded_event.h"
 #include "palette_colour.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QScreen>
@@ -12,10 +14,25 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+// Qt presents a plain top-level widget to screen readers as a filler pane;
+// a form is a window, announced by its caption.
+QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TForm") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}
+
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , scrollBox_(new QScrollArea(this))
 {
+    static const bool accessibleFormInstalled = (QAccessible::installFactory(AccessibleForm), true);
+    Q_UNUSED(accessibleFormInstalled);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);

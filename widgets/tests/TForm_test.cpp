@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "qt_printing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,6 +141,16 @@ TEST_F(TFormTest, StayOnTopIsAWindowFlag)
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
     form.SetFormStyle(TForm::fsNormal);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(TFormTest, ScreenReadersSeeAWindowNamedByItsCaption)
+{
+    SampleForm form(false);
+    form.setWindowTitle("Ввод номера");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Ввод номера");
 }
 
 }
