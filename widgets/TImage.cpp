@@ -1,5 +1,7 @@
 #include "TImage.h"
 
+#include "TFormHost.h"
+
 #include <QPainter>
 
 TImage::TImage(QWidget* parent)
@@ -9,9 +11,27 @@ TImage::TImage(QWidget* parent)
 
 void TImage::SetPicture(const QString& path)
 {
-    graphic_.LoadFromFile(path);
     picturePath_ = path;
+    graphic_ = TJPEGImage();
+    pending_ = true;
     update();
+}
+
+const TJPEGImage& TImage::Graphic() const
+{
+    if (pending_) {
+        pending_ = false;
+        graphic_.LoadFromFile(picturePath_);
+    }
+    return graphic_;
+}
+
+void TImage::showEvent(QShowEvent* event)
+{
+    // Loaded here, inside the guard, so that a damaged picture reaches the
+    // error box before any painting starts.
+    CallHandler([this] { Graphic(); });
+    QWidget::showEvent(event);
 }
 
 void TImage::SetStretch(bool stretch)
@@ -24,8 +44,9 @@ void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage& picture = Graphic().Image();
     if (stretch_)
-        painter.drawImage(rect(), graphic_.Image());
+        painter.drawImage(rect(), picture);
     else
-        painter.drawImage(QPoint(0, 0), graphic_.Image());
+        painter.drawImage(QPoint(0, 0), picture);
 }

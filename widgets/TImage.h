@@ -2,6 +2,9 @@
 // Shows a picture: at its natural size from the top-left corner or, with
 // Stretch, scaled to the whole control without keeping its proportions.
 // The window description names the picture as a JPEG file or Qt resource.
+// It is read and decoded when first needed (the control shown or painted,
+// or Graphic() asked for), so that a window built hidden holds no pixels
+// until it appears.
 #include "TJPEGImage.h"
 
 #include <QWidget>
@@ -15,18 +18,22 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     QString Picture() const { return picturePath_; }
-    // Loads the JPEG picture at path (a file or ":/resource").
+    // Names the JPEG picture to show: a file or ":/resource".
     void SetPicture(const QString& path);
-    const TJPEGImage& Graphic() const { return graphic_; }
+    // The picture, loaded on the first call; a missing or damaged picture
+    // raises Exception then, once, and leaves the control empty.
+    const TJPEGImage& Graphic() const;
 
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString picturePath_;
-    TJPEGImage graphic_;
+    mutable TJPEGImage graphic_;
+    mutable bool pending_ = false;
     bool stretch_ = false;
 };

@@ -1,5 +1,7 @@
 #include "TImage.h"
 
+#include "exceptions.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,16 @@ TEST(TImage, WithoutStretchThePictureKeepsItsSizeFromTheCorner)
     EXPECT_EQ(plain.pixel(624, 524), picture.pixel(624, 524));
     EXPECT_EQ(plain.pixel(626, 300), QColor(Qt::magenta).rgb());
     EXPECT_EQ(plain.pixel(300, 526), QColor(Qt::magenta).rgb());
+}
+
+// The picture is read when first needed: naming a missing one is no error
+// yet; asking for it raises once and leaves the control without a picture.
+TEST(TImage, AMissingPictureRaisesWhenFirstNeededThenStaysEmpty)
+{
+    TImage image;
+    EXPECT_NO_THROW(image.SetPicture(":/no-such-picture.jpg"));
+    EXPECT_THROW(image.Graphic(), Exception);
+    EXPECT_TRUE(image.Graphic().Image().isNull());
 }
 
 }
