@@ -7,7 +7,9 @@
 #include "stay_on_top_suspension.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 
 #ifdef Q_OS_WIN
@@ -23,7 +25,11 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     SetFormHost(this);
     setApplicationVersion(QStringLiteral(LAB5_VERSION));
-    setWindowIcon(QIcon(QStringLiteral(":/lab5.png")));
+    // Read as PNG outright: probing the format would load every image format
+    // plugin installed, and the program uses none of them.
+    QImageReader icon(QStringLiteral(":/lab5.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Only closing the main window ends the program; hiding the last
     // visible window does not.
     setQuitOnLastWindowClosed(false);
