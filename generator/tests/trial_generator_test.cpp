@@ -66,6 +66,10 @@ const TableCase Tables[] = {
      {"5,75", "5,37", "5,73", "5,77", "5,37"}},
     {"7,5", {"7,54", "7,57", "7,54", "7,51", "7,5"}, {"0,77", "0,75", "0,79", "0,81", "0,83"},
      {"5,80", "5,48", "5,78", "5,82", "5,49"}},
+    // Trial 2's h2 lies so near a halfway point that the same steps in double
+    // precision would write 3,70.
+    {"5,05", {"5,09", "5,12", "5,09", "5,06", "5,05"}, {"0,525", "0,505", "0,545", "0,565", "0,585"},
+     {"3,92", "3,71", "3,92", "3,94", "3,72"}},
 };
 
 TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
