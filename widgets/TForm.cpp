@@ -148,10 +148,10 @@ void TForm::SetVisible(bool visible)
         describedVisible_ = visible;
         return;
     }
-    if (visible)
-        ShowInState();
-    else
+    if (!visible)
         hide();
+    else if (!isVisible())
+        ShowInState();
 }
 
 void TForm::ShowInState()

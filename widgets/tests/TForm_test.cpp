@@ -62,6 +62,13 @@ TEST_F(TFormTest, OnCreateRunsOnceAtTheEndAndADescribedVisibleFormShowsMaximised
     EXPECT_FALSE(hidden.isVisible());
     hidden.Show();
     EXPECT_TRUE(hidden.isMaximized());
+
+    // Showing a window that is up only brings it to the front: a size the
+    // user has given it stays.
+    hidden.showNormal();
+    hidden.Show();
+    EXPECT_TRUE(hidden.isVisible());
+    EXPECT_FALSE(hidden.isMaximized());
 }
 
 TEST_F(TFormTest, AnErrorInOnCreateGoesToTheHostAndConstructionGoesOn)
