@@ -240,7 +240,7 @@ TEST_F(LabWorkWindowTest, Screenshot)
     Form2->resize(1265, 721);
     QApplication::processEvents();
     const QImage window = Form2->grab().toImage();
-    ASSERT_TRUE(window.save(LAB5_BUILD_DIR "/lab2-window.png"));
+    ASSERT_TRUE(window.save(LAB5_BUILD_DIR "/lab-work-window.png"));
     // Pixels of the grab are device pixels (QT_SCALE_FACTOR may enlarge them).
     const qreal scale = window.devicePixelRatio();
     const auto pixel = [&](QPoint at) { return window.pixelColor((QPointF(at) * scale).toPoint()).rgb(); };
