@@ -37,6 +37,7 @@ struct Recorder {
 struct TableCase {
     const char* entry;
     std::array<std::string, 5> d, h1, h2;
+    friend void PrintTo(const TableCase& c, std::ostream* out) { *out << "entry " << c.entry; }
 };
 
 // Each test starts as the program does: a fresh sequence, "," as separator.
