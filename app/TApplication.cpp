@@ -83,7 +83,9 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const Exception& error)
 {
-    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    // The window the student was in, or the one just asked to be activated,
+    // which the window system may not have activated yet.
+    const QPointer<TForm> activeWindow = TForm::LastActivated();
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const StayOnTopSuspension suspension;
@@ -92,9 +94,12 @@ void TApplication::ShowException(const Exception& error)
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }
-    if (activeWindow)
-        activeWindow->activateWindow();
-    if (focused)
+    if (!activeWindow)
+        return;
+    activeWindow->activateWindow();
+    // Focus in another window stays there: the window focuses its own
+    // control, or its first one, when it is activated.
+    if (focused && focused->window() == activeWindow)
         focused->setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
+
+QPointer<TForm> lastActivated;
 
 }
 
@@ -98,6 +101,12 @@ void TForm::Show()
     SetVisible(true);
     raise();
     activateWindow();
+    lastActivated = this;
+}
+
+TForm* TForm::LastActivated()
+{
+    return lastActivated;
 }
 
 void TForm::Close()
@@ -134,6 +143,13 @@ void TForm::closeEvent(QCloseEvent* event)
     // Close decides whether and how the window goes away.
     event->ignore();
     Close();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        lastActivated = this;
+    QWidget::changeEvent(event);
 }
 
 bool TForm::Visible() const

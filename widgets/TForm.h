@@ -42,6 +42,10 @@ public:
     // Makes the window visible in its WindowState, brings it to the front and
     // activates it.
     void Show();
+    // The form that was activated last, or that Show asked to be activated
+    // since: the window system may activate a window only some time after
+    // it was asked to.
+    static TForm* LastActivated();
     // Closes as the user's close button does: the close action starts as
     // caHide and OnClose may change it. Closing the main form asks the
     // application to terminate; any other form gets the action applied.
@@ -80,6 +84,7 @@ protected:
     void AfterConstruction();
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ShowInState();

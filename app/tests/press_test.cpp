@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "TMemo.h"
 #include "TStringGrid.h"
 #include "Unit2.h"
 #include "program_fixture.h"
@@ -6,6 +7,7 @@
 #include "start_up.h"
 #include "trial_generator.h"
 
+#include <QApplication>
 #include <QTest>
 #include <map>
 #include <utility>
@@ -105,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, FailedPressTest, testing::Values(
     FailedPress{"Letters", "abc", "'abc' is not a valid floating point value."},
     FailedPress{"Empty", "", "'' is not a valid floating point value."}),
     [](const testing::TestParamInfo<FailedPress>& info) { return info.param.name; });
+
+// The lab-work window was asked to be active before the error, though the
+// window system activates it only later: it has the keyboard after OK.
+TEST_F(PressTest, AfterAFailedPressTheKeysGoToTheInstructionText)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Press("abc");
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form2; }));
+    EXPECT_EQ(QApplication::focusWidget(), Form2->Memo1);
+}
 
 TEST_F(PressTest, TooLargeANumberShowsTheOverflow)
 {

@@ -58,8 +58,10 @@ case_press_37() {
 }
 
 # abc fails in the first trial: the error box captioned with the title shows
-# while the entry window's stay-on-top standing is suspended; after OK the
-# entry window takes a corrected number.
+# while the entry window's stay-on-top standing is suspended. After OK the
+# lab-work window, shown by the press, has the keyboard: Enter goes into the
+# instruction text, where on the entry window's button it would press it
+# again. The entry window then takes a corrected number.
 case_error_box() {
     e2e_start_at_entry_window "$LAB5"
     e2e_enter_and_press abc
@@ -74,7 +76,11 @@ case_error_box() {
     e2e_screenshot error-box-abc
     e2e_confirm_error_box lab5
     e2e_wait "the entry window to be above again" e2e_has_state "$E2E_ENTRY" ABOVE
+    e2e_wait "the lab-work window to be active" e2e_is_active "$lab_work"
+    e2e_keys Return
     e2e_screenshot after-error-box
+    e2e_window_titled lab5 >/dev/null && e2e_fail "Enter after the error box pressed the entry window's button"
+    e2e_is_active "$lab_work" || e2e_fail "the lab-work window lost the keyboard"
     e2e_enter_and_press 1
     expect_lab_work_filled
     e2e_screenshot lab-work-after-correction
