@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -152,6 +153,26 @@ void TForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window system tells the frame only once it has framed the window,
+    // after it was shown; until then the window's size is taken for the
+    // client area's. A window shown maximised gets its bounds when it is
+    // first restored.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        FitToFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 bool TForm::Visible() const
 {
     return constructing_ ? describedVisible_ : isVisible();
@@ -191,8 +212,11 @@ void TForm::PlaceOnFirstShow()
     if (placed_)
         return;
     placed_ = true;
+    // Before the window system has framed the window, a top-level's
+    // position is its frame's.
     if (position_ == poDesigned) {
-        move(designedPosition_);
+        placedFrame_ = designedBounds_.topLeft();
+        move(placedFrame_);
         return;
     }
     QRect area = screen()->geometry();
@@ -202,8 +226,51 @@ void TForm::PlaceOnFirstShow()
         if (mainForm && mainForm != this && mainForm->isVisible())
             area = mainForm->frameGeometry();
     }
-    move(area.x() + std::max(0, (area.width() - width()) / 2),
-         area.y() + std::max(0, (area.height() - height()) / 2));
+    // The frame counts as far as the window system has told it.
+    const QSize outer = frameGeometry().size();
+    placedFrame_ = QPoint(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                          area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    move(placedFrame_);
+}
+
+QMargins TForm::FrameMargins() const
+{
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void TForm::SetWidth(int width)
+{
+    designedBounds_.setWidth(width);
+    fitPending_ = true;
+    resize(designedBounds_.size().shrunkBy(FrameMargins()));
+}
+
+void TForm::SetHeight(int height)
+{
+    designedBounds_.setHeight(height);
+    fitPending_ = true;
+    resize(designedBounds_.size().shrunkBy(FrameMargins()));
+}
+
+void TForm::FitToFrame()
+{
+    if (!fitPending_ || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    // Without a frame so far the client area has the designed size. The
+    // window system may tell the frame a step late, and the geometry after a
+    // restore too, so the client area is placed as well as sized, and it
+    // settles once the frame does.
+    const QMargins frame = FrameMargins();
+    if (frame.isNull())
+        return;
+    const QRect client = QRect(placedFrame_, designedBounds_.size()).marginsRemoved(frame);
+    if (client == fittedClient_) {
+        fitPending_ = false;
+        return;
+    }
+    fittedClient_ = client;
+    setGeometry(client);
 }
 
 QColor TForm::Color() const

@@ -23,6 +23,8 @@ class TForm : public QWidget {
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
 
 public:
@@ -62,11 +64,17 @@ public:
     void SetFormStyle(TFormStyle style);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
-    // The designed position of the window, used with poDesigned.
-    int Left() const { return designedPosition_.x(); }
-    void SetLeft(int left) { designedPosition_.setX(left); }
-    int Top() const { return designedPosition_.y(); }
-    void SetTop(int top) { designedPosition_.setY(top); }
+    // The designed bounds of the window, frame included. The position is
+    // used with poDesigned; the size is the window's size in the normal
+    // state until the user changes it.
+    int Left() const { return designedBounds_.x(); }
+    void SetLeft(int left) { designedBounds_.moveLeft(left); }
+    int Top() const { return designedBounds_.y(); }
+    void SetTop(int top) { designedBounds_.moveTop(top); }
+    int Width() const { return designedBounds_.width(); }
+    void SetWidth(int width);
+    int Height() const { return designedBounds_.height(); }
+    void SetHeight(int height);
     bool AutoScroll() const;
     void SetAutoScroll(bool autoScroll);
 
@@ -85,18 +93,25 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ShowInState();
     void PlaceOnFirstShow();
+    QMargins FrameMargins() const;
+    void FitToFrame();
     void RunOnCreate();
 
     QScrollArea* scrollBox_;
     TWindowState windowState_ = wsNormal;
     TFormStyle formStyle_ = fsNormal;
     TPosition position_ = poDesigned;
-    QPoint designedPosition_;
+    QRect designedBounds_;
     bool constructing_ = true;
     bool describedVisible_ = false;
     bool placed_ = false;
+    // A designed size waits for the window system's frame.
+    bool fitPending_ = false;
+    QPoint placedFrame_;
+    QRect fittedClient_;
 };

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <stdexcept>
 
 namespace {
@@ -32,18 +33,15 @@ TEST_F(StartUpTest, ShowsOnlyTheEntryWindowAndLabelsTheHiddenTable)
     EXPECT_EQ(QString(Form2->StringGrid1->Cells[1][0]), "");
 }
 
-// The window system's frame is known only once the window is up, so the
-// frame's corner lies between the place that centres the whole frame and
-// the one that centres the client area.
+// Centred by its outer size, frame included, and sized to it once the
+// window system has framed it.
 TEST_F(StartUpTest, CentresTheEntryWindowOnTheScreen)
 {
     StartUp();
     const QRect screen = Form1->screen()->geometry();
-    const QRect frame = Form1->frameGeometry();
-    EXPECT_GE(frame.left(), (screen.width() - frame.width()) / 2 - 1);
-    EXPECT_LE(frame.left(), (screen.width() - Form1->width()) / 2 + 1);
-    EXPECT_GE(frame.top(), (screen.height() - frame.height()) / 2 - 1);
-    EXPECT_LE(frame.top(), (screen.height() - Form1->height()) / 2 + 1);
+    const QRect outer((screen.width() - 534) / 2, (screen.height() - 277) / 2, 534, 277);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form1->frameGeometry().size() == QSize(534, 277); }));
+    EXPECT_EQ(Form1->frameGeometry(), outer);
 }
 
 TEST_F(StartUpTest, WindowsAreDestroyedWithTheApplication)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -139,6 +140,27 @@ TEST_F(TFormTest, ScrollsWhenSmallerThanTheExtentOfItsControls)
     QApplication::processEvents();
     EXPECT_FALSE(scrolling->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scrolling->verticalScrollBar()->isVisible());
+}
+
+// The designed bounds are the window's in the normal state, frame included,
+// whether it is first shown normal or maximised and then restored.
+TEST_F(TFormTest, DesignedBoundsIncludeTheFrame)
+{
+    for (const TForm::TWindowState state : {TForm::wsNormal, TForm::wsMaximized}) {
+        SCOPED_TRACE(state);
+        SampleForm form(false);
+        form.SetWindowState(state);
+        form.SetLeft(263);
+        form.SetTop(196);
+        form.SetWidth(870);
+        form.SetHeight(500);
+        form.Show();
+        form.showNormal();
+        const QRect designed(263, 196, 870, 500);
+        QTest::qWaitFor([&] { return form.frameGeometry() == designed; });
+        EXPECT_EQ(form.frameGeometry(), designed);
+        EXPECT_NE(form.geometry().size(), designed.size()) << "the window system's frame is not counted";
+    }
 }
 
 TEST_F(TFormTest, StayOnTopIsAWindowFlag)

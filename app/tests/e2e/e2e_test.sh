@@ -18,29 +18,28 @@ expect_lab_work_filled() {
     return 0
 }
 
-# $1 lies between $2 and $3, give or take a pixel of rounding.
-between() {
-    [ "$1" -ge $(($2 - 1)) ] && [ "$1" -le $(($3 + 1)) ]
+# The bounds of window $1 with the window manager's frame: "WxH+X+Y".
+outer_geometry() {
+    e2e_geometry "$1"
+    e2e_frame_extents "$1"
+    echo "$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT))x$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))+$((E2E_X - E2E_FRAME_LEFT))+$((E2E_Y - E2E_FRAME_TOP))"
+}
+
+has_outer_geometry() {
+    [ "$(outer_geometry "$1")" = "$2" ]
 }
 
 # Only the entry window is shown, centred and above other windows; closing
 # it before any press ends the program. The frame is known only once the
-# window is mapped, so its corner lies between the place that centres the
-# whole frame and the one that centres the client area.
+# window is mapped, and the window then fits its client area into it.
 case_entry_window() {
     e2e_start_at_entry_window "$LAB5"
     e2e_screenshot entry-window
     [ "$(e2e_client_windows | wc -l)" -eq 1 ] || e2e_fail "more than the entry window is shown"
     e2e_has_state "$E2E_ENTRY" ABOVE || e2e_fail "entry window not above others: $(e2e_net_wm_state "$E2E_ENTRY")"
-    e2e_geometry "$E2E_ENTRY"
-    e2e_frame_extents "$E2E_ENTRY"
-    local left=$((E2E_X - E2E_FRAME_LEFT)) top=$((E2E_Y - E2E_FRAME_TOP))
-    local width=$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT)) height=$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))
-    e2e_log "entry window ${width}x${height} at $left,$top"
-    between "$left" $(((E2E_SCREEN_WIDTH - width) / 2)) $(((E2E_SCREEN_WIDTH - E2E_W) / 2)) \
-        || e2e_fail "entry window not centred across"
-    between "$top" $(((E2E_SCREEN_HEIGHT - height) / 2)) $(((E2E_SCREEN_HEIGHT - E2E_H) / 2)) \
-        || e2e_fail "entry window not centred down"
+    local centred="534x277+$(((E2E_SCREEN_WIDTH - 534) / 2))+$(((E2E_SCREEN_HEIGHT - 277) / 2))"
+    e2e_log "entry window at $(outer_geometry "$E2E_ENTRY")"
+    e2e_wait "the entry window's frame at $centred" has_outer_geometry "$E2E_ENTRY" "$centred"
     e2e_keys alt+F4
     e2e_expect_exit_status 0
 }
