@@ -56,16 +56,17 @@ TEST_F(LabWorkWindowTest, IsAHiddenMaximisedSkyBlueWindowThatScrollsOverItsLayou
     EXPECT_EQ(Form2->Color(), QColor(166, 202, 240));
     EXPECT_EQ(Form2->WindowState(), TForm::wsMaximized);
     EXPECT_EQ(Form2->Position(), TForm::poDesigned);
-    EXPECT_EQ(QPoint(Form2->Left(), Form2->Top()), QPoint(263, 196));
-    EXPECT_EQ(Form2->size(), QSize(870, 500));
+    const QRect restored(263, 196, 870, 500);
+    EXPECT_EQ(QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height()), restored);
     EXPECT_TRUE(Form2->AutoScroll());
     EXPECT_EQ(Form2->Client()->size(), QSize(1249, 705));
 
     Form2->Show();
     EXPECT_TRUE(Form2->isMaximized());
+    // Restored, the window has its designed bounds, frame included.
     Form2->showNormal();
-    Form2->resize(870, 500);
-    QApplication::processEvents();
+    QTest::qWaitFor([&] { return Form2->frameGeometry() == restored; });
+    EXPECT_EQ(Form2->frameGeometry(), restored);
     auto* scrolling = Form2->findChild<QScrollArea*>();
     ASSERT_NE(scrolling, nullptr);
     EXPECT_TRUE(scrolling->horizontalScrollBar()->isVisible());
