@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include "settings_change_filter.h"
@@ -57,6 +58,20 @@ void TApplication::Adopt(TForm* form, std::function<void()> resetReference)
     forms_.push_back({std::unique_ptr<TForm>(form), std::move(resetReference)});
     if (!mainForm_)
         mainForm_ = form;
+}
+
+void TApplication::ReleaseForm(TForm* form)
+{
+    const auto owned = std::find_if(forms_.begin(), forms_.end(),
+                                    [form](const OwnedForm& candidate) { return candidate.form.get() == form; });
+    if (owned != forms_.end()) {
+        owned->form.release();
+        owned->resetReference();
+        forms_.erase(owned);
+    }
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+    form->deleteLater();
 }
 
 void TApplication::Run()

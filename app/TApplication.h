@@ -41,6 +41,8 @@ public:
     // Cancels any mouse capture and shows the error; anything that is not an
     // Exception shows as an Exception with an empty message.
     void HandleException(const std::exception& error) override;
+    // Resets the form's global reference and deletes it later.
+    void ReleaseForm(TForm* form) override;
     // The error box: application-modal, the title as caption, one OK button.
     void ShowException(const Exception& error);
 

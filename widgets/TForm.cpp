@@ -131,7 +131,10 @@ void TForm::Close()
         break;
     case caFree:
         hide();
-        deleteLater();
+        if (host)
+            host->ReleaseForm(this);
+        else
+            deleteLater();
         break;
     case caNone:
         break;

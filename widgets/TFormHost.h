@@ -1,7 +1,7 @@
 #pragma once
 // What a form needs from the application object that owns it: which form is
-// the main window, the quit request, and the error box for an error that
-// escapes a creation handler. The application installs itself as the host;
+// the main window, the quit request, the release of a form closed for good,
+// and the error box for an error that escapes a creation handler. The application installs itself as the host;
 // without a host (in tests) forms manage on their own.
 #include <exception>
 #include <functional>
@@ -16,6 +16,10 @@ public:
     virtual void Terminate() = 0;
     // Shows an error that escaped an event or creation handler.
     virtual void HandleException(const std::exception& error) = 0;
+    // Gives up a hidden form closed with caFree: the host no longer owns it
+    // or refers to it, and the form is deleted once the event that closed it
+    // has been handled.
+    virtual void ReleaseForm(TForm* form) = 0;
 };
 
 void SetFormHost(TFormHost* host);

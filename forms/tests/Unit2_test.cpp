@@ -213,6 +213,7 @@ public:
     TForm* MainForm() const override { return Form1; }
     void Terminate() override { ++terminations; }
     void HandleException(const std::exception&) override {}
+    void ReleaseForm(TForm*) override {}
     int terminations = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -34,8 +35,10 @@ public:
     TForm* MainForm() const override { return mainForm; }
     void Terminate() override { ++terminations; }
     void HandleException(const std::exception& error) override { shown.push_back(error.what()); }
+    void ReleaseForm(TForm* form) override { released.push_back(form); }
 
     TForm* mainForm = nullptr;
+    std::vector<TForm*> released;
     int terminations = 0;
     std::vector<std::string> shown;
 };
@@ -108,6 +111,27 @@ TEST_F(TFormTest, CloseAppliesTheActionThatOnCloseLeaves)
         EXPECT_EQ(!form.isVisible(), expected.hidden);
         EXPECT_EQ(form.isMinimized(), expected.minimised);
     }
+}
+
+// A form closed with caFree goes to its host, which owns it; without a
+// host it deletes itself once the closing event has been handled.
+TEST_F(TFormTest, CloseWithCaFreeReleasesTheForm)
+{
+    const auto freeOnClose = [](TForm*, TForm::TCloseAction& action) { action = TForm::caFree; };
+    SetFormHost(&host);
+    SampleForm owned(true);
+    owned.OnClose = freeOnClose;
+    owned.Close();
+    EXPECT_FALSE(owned.isVisible());
+    EXPECT_EQ(host.released, std::vector<TForm*>{&owned});
+
+    SetFormHost(nullptr);
+    const QPointer<SampleForm> unowned = new SampleForm(true);
+    unowned->OnClose = freeOnClose;
+    unowned->Close();
+    EXPECT_FALSE(unowned->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(unowned.isNull());
 }
 
 TEST_F(TFormTest, ClosingTheMainFormAsksTheApplicationToTerminate)
