@@ -14,6 +14,16 @@ E2E_LAB_WORK_TITLE="ЛАБОРАТОРНАЯ РАБОТА № 5"
 
 e2e_fail() {
     echo "FAIL: $*" >&2
+    # What was on the screen and what the program wrote tell a failure apart
+    # from a lost event.
+    if [ -n "${E2E_OUT:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$E2E_OUT/failure.png" 2>/dev/null && echo "screen at the failure: $E2E_OUT/failure.png" >&2
+        echo "windows shown: $(e2e_client_windows 2>/dev/null | while read -r id; do xdotool getwindowname "$id"; done | paste -sd ';')" >&2
+    fi
+    if [ -f "${E2E_OUT:-}/program.log" ]; then
+        echo "the program wrote:" >&2
+        cat "$E2E_OUT/program.log" >&2
+    fi
     exit 1
 }
 
@@ -51,6 +61,7 @@ e2e_wait() {
 e2e_start_display() {
     E2E_OUT=$1
     mkdir -p "$E2E_OUT"
+    rm -f "$E2E_OUT/program.log" "$E2E_OUT/failure.png"
     E2E_TMP=$(mktemp -d)
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
@@ -84,8 +95,7 @@ e2e_expect_exit_status() {
     wait "$E2E_PROGRAM_PID" || status=$?
     E2E_PROGRAM_PID=
     # What the program wrote says why, a sanitizer's report for one.
-    [ "$status" -eq "$expected" ] || e2e_fail "exit status $status, expected $expected; the program wrote:
-$(cat "$E2E_OUT/program.log")"
+    [ "$status" -eq "$expected" ] || e2e_fail "exit status $status, expected $expected"
     e2e_log "program ended with exit status $status"
 }
 
