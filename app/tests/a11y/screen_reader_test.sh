@@ -83,9 +83,7 @@ case_table_after_press_37() {
         e2e_log "row header: $label"
     done <"$E2E_OUT/read-row-headers.txt"
 
-    e2e_activate "$lab_work"
-    e2e_keys alt+F4
-    e2e_expect_exit_status 0
+    e2e_close_ending_program "$lab_work"
 }
 
 # The error box for abc reads its message.
@@ -99,8 +97,7 @@ case_error_box() {
     e2e_log "error box: $message"
     e2e_confirm_error_box lab5
     e2e_activate "$E2E_ENTRY"
-    e2e_keys alt+F4
-    e2e_expect_exit_status 0
+    e2e_close_ending_program "$E2E_ENTRY"
 }
 
 "case_$CASE"

@@ -21,7 +21,5 @@ lab_work=$E2E_WINDOW
 e2e_wait "the lab-work window to be maximised" e2e_has_state "$lab_work" MAXIMIZED_VERT
 e2e_screenshot demo-lab-work-37
 
-e2e_activate "$lab_work"
-e2e_keys alt+F4
-e2e_expect_exit_status 0
+e2e_close_ending_program "$lab_work"
 echo "demo: screenshots in $2"

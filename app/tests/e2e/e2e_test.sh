@@ -40,8 +40,7 @@ case_entry_window() {
     local centred="534x277+$(((E2E_SCREEN_WIDTH - 534) / 2))+$(((E2E_SCREEN_HEIGHT - 277) / 2))"
     e2e_log "entry window at $(outer_geometry "$E2E_ENTRY")"
     e2e_wait "the entry window's frame at $centred" has_outer_geometry "$E2E_ENTRY" "$centred"
-    e2e_keys alt+F4
-    e2e_expect_exit_status 0
+    e2e_close_ending_program "$E2E_ENTRY"
 }
 
 # A press with 37 shows the lab-work window maximised and hides the entry
@@ -51,9 +50,7 @@ case_press_37() {
     e2e_enter_and_press 37
     expect_lab_work_filled
     e2e_screenshot lab-work-37
-    e2e_activate "$LAB_WORK"
-    e2e_keys alt+F4
-    e2e_expect_exit_status 0
+    e2e_close_ending_program "$LAB_WORK"
 }
 
 # abc fails in the first trial: the error box captioned with the title shows
@@ -83,9 +80,7 @@ case_error_box() {
     e2e_enter_and_press 1
     expect_lab_work_filled
     e2e_screenshot lab-work-after-correction
-    e2e_activate "$LAB_WORK"
-    e2e_keys alt+F4
-    e2e_expect_exit_status 0
+    e2e_close_ending_program "$LAB_WORK"
 }
 
 # The error box's caption is the title made from the executable's name.
@@ -97,8 +92,7 @@ case_title_from_executable_name() {
     e2e_screenshot error-box-lab5-exe
     e2e_confirm_error_box Lab5
     e2e_activate "$E2E_ENTRY"
-    e2e_keys alt+F4
-    e2e_expect_exit_status 0
+    e2e_close_ending_program "$E2E_ENTRY"
 }
 
 "case_$CASE"

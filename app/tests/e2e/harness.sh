@@ -99,6 +99,14 @@ e2e_expect_exit_status() {
     e2e_log "program ended with exit status $status"
 }
 
+# Closes window $1 as a user does, with Alt+F4 on the active window, and
+# expects the program to end with exit status 0.
+e2e_close_ending_program() {
+    e2e_activate "$1"
+    e2e_keys alt+F4
+    e2e_expect_exit_status 0
+}
+
 e2e_program_ended() {
     ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
 }
