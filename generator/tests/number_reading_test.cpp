@@ -4,29 +4,13 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
-#include "decimal_separator.h"
 #include "exceptions.h"
+#include "separator_fixture.h"
 
 namespace {
 
-// Texts are written with "," as the separator and "." as some other
-// character; with the separator "." the two swap.
-class NumberReading : public ::testing::TestWithParam<char> {
-protected:
-    void SetUp() override { SetDecimalSeparator(GetParam()); }
-    void TearDown() override { SetDecimalSeparator(saved); }
-
-    std::string WithSeparator(std::string text) const {
-        if (GetParam() == '.')
-            for (char& c : text) c = c == ',' ? '.' : c == '.' ? ',' : c;
-        return text;
-    }
-
-private:
-    char saved = DecimalSeparator();
-};
+class NumberReading : public EachSeparator {};
 
 struct Reading {
     std::string text;

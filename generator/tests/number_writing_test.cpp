@@ -7,25 +7,11 @@
 #include <limits>
 #include <string>
 
-#include "decimal_separator.h"
+#include "separator_fixture.h"
 
 namespace {
 
-// Texts are written with "," and checked with both separators.
-class NumberWriting : public ::testing::TestWithParam<char> {
-protected:
-    void SetUp() override { SetDecimalSeparator(GetParam()); }
-    void TearDown() override { SetDecimalSeparator(saved); }
-
-    std::string WithSeparator(std::string text) const {
-        for (char& c : text)
-            if (c == ',') c = GetParam();
-        return text;
-    }
-
-private:
-    char saved = DecimalSeparator();
-};
+class NumberWriting : public EachSeparator {};
 
 struct Case {
     Extended value;

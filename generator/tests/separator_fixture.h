@@ -1,0 +1,24 @@
+#pragma once
+// Runs a test once with each decimal separator. Texts in the test are written
+// with "," as the separator and "." as some other character; with the
+// separator "." the two swap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decimal_separator.h"
+
+class EachSeparator : public ::testing::TestWithParam<char> {
+protected:
+    void SetUp() override { SetDecimalSeparator(GetParam()); }
+    void TearDown() override { SetDecimalSeparator(saved); }
+
+    std::string WithSeparator(std::string text) const {
+        if (GetParam() == '.')
+            for (char& c : text) c = c == ',' ? '.' : c == '.' ? ',' : c;
+        return text;
+    }
+
+private:
+    char saved = DecimalSeparator();
+};
