@@ -76,25 +76,10 @@ void TForm::AfterConstruction()
     client->setFixedSize(extent);
 
     constructing_ = false;
-    RunOnCreate();
+    if (OnCreate)
+        CallHandler([this] { OnCreate(this); });
     if (describedVisible_)
         SetVisible(true);
-}
-
-void TForm::RunOnCreate()
-{
-    if (!OnCreate)
-        return;
-    TFormHost* host = FormHost();
-    if (!host) {
-        OnCreate(this);
-        return;
-    }
-    try {
-        OnCreate(this);
-    } catch (const std::exception& error) {
-        host->HandleException(error);
-    }
 }
 
 void TForm::Show()

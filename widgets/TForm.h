@@ -100,7 +100,6 @@ private:
     void PlaceOnFirstShow();
     QMargins FrameMargins() const;
     void FitToFrame();
-    void RunOnCreate();
 
     QScrollArea* scrollBox_;
     TWindowState windowState_ = wsNormal;
