@@ -230,13 +230,17 @@ QMargins TForm::FrameMargins() const
 void TForm::SetWidth(int width)
 {
     designedBounds_.setWidth(width);
-    fitPending_ = true;
-    resize(designedBounds_.size().shrunkBy(FrameMargins()));
+    ResizeToDesigned();
 }
 
 void TForm::SetHeight(int height)
 {
     designedBounds_.setHeight(height);
+    ResizeToDesigned();
+}
+
+void TForm::ResizeToDesigned()
+{
     fitPending_ = true;
     resize(designedBounds_.size().shrunkBy(FrameMargins()));
 }

@@ -99,6 +99,9 @@ private:
     void ShowInState();
     void PlaceOnFirstShow();
     QMargins FrameMargins() const;
+    // Sizes the client area for the designed outer size, as far as the frame
+    // is known, and has it fitted again once the frame is.
+    void ResizeToDesigned();
     void FitToFrame();
 
     QScrollArea* scrollBox_;
