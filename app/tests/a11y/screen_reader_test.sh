@@ -20,13 +20,7 @@ e2e_start_display "$4/$CASE"
 
 a11y_cleanup() {
     e2e_cleanup
-    local pid
-    for pid in ${A11Y_REGISTRY_PID:-} ${A11Y_LAUNCHER_PID:-}; do
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    e2e_stop ${A11Y_REGISTRY_PID:-} ${A11Y_LAUNCHER_PID:-}
 }
 trap a11y_cleanup EXIT
 

@@ -31,15 +31,20 @@ e2e_log() {
     echo "e2e: $*"
 }
 
-# Stops, in reverse order, whatever this harness has started.
-e2e_cleanup() {
+# Stops the processes with the given ids that still run, in the order given.
+e2e_stop() {
     local pid
-    for pid in ${E2E_PROGRAM_PID:-} ${E2E_WM_PID:-} ${E2E_XVFB_PID:-}; do
+    for pid in "$@"; do
         if kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
         fi
     done
+}
+
+# Stops, in reverse order, whatever this harness has started.
+e2e_cleanup() {
+    e2e_stop ${E2E_PROGRAM_PID:-} ${E2E_WM_PID:-} ${E2E_XVFB_PID:-}
     [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
     return 0
 }
