@@ -21,4 +21,14 @@ struct AnswerKey {
 // The label of the indices' row wherever a key is laid out for people.
 inline constexpr std::string_view IndexLabel = "n = d / (h2 - h1)";
 
+// A key laid out for people has a line per table row, the trial numbers
+// unlabelled and the others with the program's row labels, then the indices.
+inline constexpr int KeyLines = TableRows + 1;
+inline constexpr std::array<std::string_view, KeyLines> KeyLineLabels = {"", RowLabels[0], RowLabels[1], RowLabels[2],
+                                                                         IndexLabel};
+
+inline const std::array<std::string, 5>& KeyLineCells(const AnswerKey& key, int line) {
+    return line < TableRows ? key.cells[line] : key.indices;
+}
+
 AnswerKey MakeAnswerKey(std::string_view entry);

@@ -30,7 +30,6 @@ constexpr qreal Leading = Mm(1.2);  // added to a table row's line height
 constexpr qreal EntryGap = Mm(5);
 constexpr qreal MinCellWidth = Mm(20);
 constexpr qreal FooterHeight = Mm(9);
-constexpr int TableLines = TableRows + 1;  // the table's rows and the indices
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -57,14 +56,12 @@ struct TableLine {
     std::array<QString, 5> cells;
 };
 
-std::array<TableLine, TableLines> TableLinesOf(const AnswerKey& key) {
-    std::array<TableLine, TableLines> lines;
-    for (int row = 0; row < TableRows; ++row) {
-        if (row > 0) lines[row].label = FromUtf8(RowLabels[row - 1]);
-        for (int trial = 0; trial < 5; ++trial) lines[row].cells[trial] = FromUtf8(key.cells[row][trial]).trimmed();
+std::array<TableLine, KeyLines> KeyLinesOf(const AnswerKey& key) {
+    std::array<TableLine, KeyLines> lines;
+    for (int line = 0; line < KeyLines; ++line) {
+        lines[line].label = FromUtf8(KeyLineLabels[line]);
+        for (int trial = 0; trial < 5; ++trial) lines[line].cells[trial] = FromUtf8(KeyLineCells(key, line)[trial]).trimmed();
     }
-    lines[TableRows].label = FromUtf8(IndexLabel);
-    for (int trial = 0; trial < 5; ++trial) lines[TableRows].cells[trial] = FromUtf8(key.indices[trial]);
     return lines;
 }
 
@@ -76,8 +73,8 @@ public:
         : painter_(painter), width_(width), contentBottom_(height - FooterHeight) {
         const QFontMetricsF cellMetrics(cellFont_, painter_.device());
         rowHeight_ = cellMetrics.height() + Leading;
-        for (std::string_view label : RowLabels) labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(label)));
-        labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(IndexLabel))) + 2 * Padding;
+        for (std::string_view label : KeyLineLabels) labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(label)));
+        labelWidth_ += 2 * Padding;
     }
 
     // The keys of each page, filled from the top; a key that does not fit on
@@ -128,20 +125,20 @@ private:
     static QString ErrorLine(const AnswerKey& key) { return QStringLiteral("Ошибка: ") + FromUtf8(key.error); }
 
     qreal EntryHeight(const AnswerKey& key) {
-        const qreal body = key.failed ? TextHeight(ErrorLine(key), textFont_) : TableLines * rowHeight_;
+        const qreal body = key.failed ? TextHeight(ErrorLine(key), textFont_) : KeyLines * rowHeight_;
         return TextHeight(Heading(key), headingFont_) + Mm(1) + body;
     }
 
     qreal DrawEntry(const AnswerKey& key, qreal top) {
         const qreal headingHeight = DrawText(Heading(key), headingFont_, top) + Mm(1);
         if (key.failed) return headingHeight + DrawText(ErrorLine(key), textFont_, top + headingHeight, QColor(0xA0, 0, 0));
-        DrawTable(TableLinesOf(key), top + headingHeight);
-        return headingHeight + TableLines * rowHeight_;
+        DrawTable(KeyLinesOf(key), top + headingHeight);
+        return headingHeight + KeyLines * rowHeight_;
     }
 
     // Cells are as wide as the widest text needs; numbers of huge entries that
     // would not fit five to the width are set smaller instead of cut.
-    void DrawTable(const std::array<TableLine, TableLines>& lines, qreal top) {
+    void DrawTable(const std::array<TableLine, KeyLines>& lines, qreal top) {
         QFont font = cellFont_;
         qreal widest = 0;
         const QFontMetricsF metrics(font, painter_.device());
@@ -160,7 +157,7 @@ private:
         painter_.setBrush(Qt::NoBrush);
 
         painter_.setPen(Qt::black);
-        for (int line = 0; line < TableLines; ++line) {
+        for (int line = 0; line < KeyLines; ++line) {
             const qreal y = top + line * rowHeight_;
             painter_.setFont(cellFont_);
             painter_.drawText(QRectF(Padding, y, labelWidth_ - 2 * Padding, rowHeight_), Qt::AlignLeft | Qt::AlignVCenter,
@@ -174,13 +171,13 @@ private:
         }
 
         painter_.setPen(QPen(QColor(0x70, 0x70, 0x70), Mm(0.2)));
-        for (int line = 0; line <= TableLines; ++line)
+        for (int line = 0; line <= KeyLines; ++line)
             painter_.drawLine(QPointF(0, top + line * rowHeight_), QPointF(tableWidth, top + line * rowHeight_));
         for (int column = 0; column <= 5; ++column) {
             const qreal x = column == 0 ? 0 : labelWidth_ + (column - 1) * cellWidth;
-            painter_.drawLine(QPointF(x, top), QPointF(x, top + TableLines * rowHeight_));
+            painter_.drawLine(QPointF(x, top), QPointF(x, top + KeyLines * rowHeight_));
         }
-        painter_.drawLine(QPointF(tableWidth, top), QPointF(tableWidth, top + TableLines * rowHeight_));
+        painter_.drawLine(QPointF(tableWidth, top), QPointF(tableWidth, top + KeyLines * rowHeight_));
     }
 
     void DrawFooter(std::size_t page, std::size_t pages) {

@@ -28,8 +28,8 @@ void WriteText(std::ostream& out, const AnswerKey& key) {
         out << "  ошибка: " << key.error << "\n\n";
         return;
     }
-    std::size_t labelWidth = Width(IndexLabel);
-    for (std::string_view label : RowLabels) labelWidth = std::max(labelWidth, Width(label));
+    std::size_t labelWidth = 0;
+    for (std::string_view label : KeyLineLabels) labelWidth = std::max(labelWidth, Width(label));
 
     auto writeRow = [&](std::string_view label, const std::array<std::string, 5>& cells) {
         out << label;
@@ -41,8 +41,6 @@ void WriteText(std::ostream& out, const AnswerKey& key) {
         }
         out << '\n';
     };
-    writeRow("", key.cells[0]);
-    for (int row = 1; row < TableRows; ++row) writeRow(RowLabels[row - 1], key.cells[row]);
-    writeRow(IndexLabel, key.indices);
+    for (int line = 0; line < KeyLines; ++line) writeRow(KeyLineLabels[line], KeyLineCells(key, line));
     out << '\n';
 }
