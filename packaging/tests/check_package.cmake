@@ -1,6 +1,6 @@
 # Builds the Debian package into SCRATCH as `make package` does, unpacks it
 # there with dpkg-deb and checks its fields, its files and the unpacked
-# answer key. WITH_LAB5 says whether the window program is built too.
+# answer key.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/script_checks.cmake)
 
 file(REMOVE_RECURSE ${SCRATCH})
@@ -20,15 +20,13 @@ endforeach()
 set(root ${SCRATCH}/root)
 run_expecting(0 dpkg-deb -x ${packages} ${root})
 set(files
+  usr/bin/lab5
   usr/bin/lab5-key
   usr/share/applications/lab5.desktop
   usr/share/icons/hicolor/32x32/apps/lab5.png
   usr/share/icons/hicolor/scalable/apps/lab5.svg
   usr/share/metainfo/io.github.lab5.lab5.metainfo.xml
   usr/share/man/man1/lab5-key.1)
-if(WITH_LAB5)
-  list(APPEND files usr/bin/lab5)
-endif()
 foreach(file ${files})
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "the package lacks /${file}")
