@@ -65,7 +65,8 @@ TEST_F(LabWorkWindowTest, IsAHiddenMaximisedSkyBlueWindowThatScrollsOverItsLayou
     EXPECT_TRUE(Form2->isMaximized());
     // Restored, the window has its designed bounds, frame included.
     Form2->showNormal();
-    QTest::qWaitFor([&] { return Form2->frameGeometry() == restored; });
+    // The check below reports it if the frame never settles.
+    (void)QTest::qWaitFor([&] { return Form2->frameGeometry() == restored; });
     EXPECT_EQ(Form2->frameGeometry(), restored);
     auto* scrolling = Form2->findChild<QScrollArea*>();
     ASSERT_NE(scrolling, nullptr);

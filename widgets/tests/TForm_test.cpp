@@ -181,7 +181,8 @@ TEST_F(TFormTest, DesignedBoundsIncludeTheFrame)
         form.Show();
         form.showNormal();
         const QRect designed(263, 196, 870, 500);
-        QTest::qWaitFor([&] { return form.frameGeometry() == designed; });
+        // The check below reports it if the frame never settles.
+        (void)QTest::qWaitFor([&] { return form.frameGeometry() == designed; });
         EXPECT_EQ(form.frameGeometry(), designed);
         EXPECT_NE(form.geometry().size(), designed.size()) << "the window system's frame is not counted";
     }
