@@ -1,29 +1,35 @@
 # Day-to-day commands; the README lists them. Every target that builds first
-# makes sure the Debian packages are there (scripts/setup installs what is missing).
+# makes sure the Debian packages it needs are there: scripts/setup installs
+# what is missing from the target's group, so 'make run' brings only what the
+# program needs and 'make test' adds what the tests drive.
 BUILD ?= build
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 
-.PHONY: all setup configure build test run demo key clean
+.PHONY: all configure configure-tests build test run demo key clean
 
 all: build
 
-setup:
-	@bash scripts/setup
+# One build folder: 'make run' and 'make build' configure it without the
+# tests where it is new, 'make test' adds them.
+configure:
+	@bash scripts/setup run
+	@bash scripts/configure $(BUILD) program $(CMAKE_FLAGS)
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
-
-configure: setup $(BUILD)/build.ninja
+configure-tests:
+	@bash scripts/setup test
+	@bash scripts/configure $(BUILD) tests $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)
 
-test: build
+test: configure-tests
+	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure $(CTEST_FLAGS)
 
 # Starts the program where a display can be reached; elsewhere says so.
-run: build
+run: configure
+	cmake --build $(BUILD) --target lab5
 	@if { [ -n "$$DISPLAY" ] && xdpyinfo >/dev/null 2>&1; } || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD)/app/lab5; \
 	else \
@@ -32,7 +38,8 @@ run: build
 
 # Runs the program in a virtual display: enters abc and then 37, and saves
 # the entry window, the error box and the filled lab-work window as PNGs.
-demo: build
+demo: configure-tests
+	cmake --build $(BUILD) --target lab5
 	bash app/tests/e2e/demo.sh $(BUILD)/app/lab5 $(BUILD)/demo
 
 key: build
@@ -41,6 +48,7 @@ key: build
 # The Debian package for the lab computers, written to $(BUILD)/lab5_1.0.0_<arch>.deb.
 .PHONY: package
 package: build
+	@bash scripts/setup package
 	cmake --build $(BUILD) --target package
 
 # Fuzzes the generator with libFuzzer (Clang, AddressSanitizer and
@@ -49,7 +57,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_number_reading fuzz_number_writing fuzz_trial_generator
 .PHONY: fuzz
-fuzz: setup
+fuzz:
+	@bash scripts/setup fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLAB5_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
 	bash fuzz/run $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
@@ -59,7 +68,8 @@ fuzz: setup
 # lab5's start-up and peak memory against a bare Qt window of the same size.
 BENCH_BUILD ?= build-bench
 .PHONY: bench
-bench: setup
+bench:
+	@bash scripts/setup bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) --target lab5_bench lab5 lab5_startup_baseline map_timer
 	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
@@ -77,11 +87,20 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 test-sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1
 test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/sanitize/lsan.supp:print_suppressions=0
-test-sanitize: setup
+test-sanitize:
+	@bash scripts/setup sanitize
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD)
 	ctest --test-dir $(SANITIZE_BUILD) -j2 --output-on-failure $(CTEST_FLAGS)
+
+# Runs the README's test command in a freshly bootstrapped minimal Debian 12
+# root, on a clone of the committed HEAD: whatever a developer installed by
+# hand cannot make it pass. Needs root; the root's tarball is cached.
+.PHONY: test-fresh-root
+test-fresh-root:
+	@bash scripts/setup fresh-root
+	bash scripts/test-fresh-root
 
 clean:
 	rm -rf $(BUILD)
