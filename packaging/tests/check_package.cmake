@@ -26,12 +26,18 @@ set(files
   usr/share/icons/hicolor/32x32/apps/lab5.png
   usr/share/icons/hicolor/scalable/apps/lab5.svg
   usr/share/metainfo/io.github.lab5.lab5.metainfo.xml
-  usr/share/man/man1/lab5-key.1)
+  usr/share/man/man1/lab5.1.gz
+  usr/share/man/man1/lab5-key.1.gz
+  usr/share/doc/lab5/copyright
+  usr/share/doc/lab5/changelog.gz)
 foreach(file ${files})
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "the package lacks /${file}")
   endif()
 endforeach()
+
+# Debian's own checks of a package: neither errors nor warnings.
+run_expecting(0 ${LINTIAN} --fail-on error,warning ${packages})
 
 # The unpacked answer key runs on the system's libraries, in both kinds of output.
 run_expecting(0 ${root}/usr/bin/lab5-key --separator , 37)
