@@ -1,8 +1,5 @@
 #include "output_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -47,11 +44,34 @@ std::optional<std::filesystem::path> RegularFileAt(const std::string& path) {
     throw CannotWrite(path, std::strerror(ELOOP));
 }
 
+// A new file gets the permissions the user's umask allows, a replaced one
+// keeps its own.
+mode_t PermissionsFor(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) return status.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 void ReplaceFile(const std::string& path, const std::filesystem::path& file, std::string_view data) {
-    QSaveFile saved(QFile::decodeName(file.c_str()));
-    if (!saved.open(QIODevice::WriteOnly)) throw CannotWrite(path, saved.errorString().toStdString());
-    if (saved.write(data.data(), qint64(data.size())) != qint64(data.size()) || !saved.commit())
-        throw CannotWrite(path, saved.errorString().toStdString());
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) throw CannotWrite(path, errno);
+    try {
+        try {
+            WriteAll(descriptor, data, path);
+            if (fchmod(descriptor, PermissionsFor(file)) != 0) throw CannotWrite(path, errno);
+        } catch (...) {
+            close(descriptor);
+            throw;
+        }
+        CloseChecked(descriptor, path);
+        if (rename(temporary.c_str(), file.c_str()) != 0) throw CannotWrite(path, errno);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <string_view>
 
 #include "output_file.h"
@@ -204,20 +206,28 @@ private:
     qreal labelWidth_ = 0;
 };
 
+// The document drawn in memory, to be written only once it is complete.
+struct PdfCanvas {
+    PdfCanvas() { buffer.open(QIODevice::WriteOnly); }
+
+    QByteArray document;
+    QBuffer buffer{&document};
+    QPdfWriter writer{&buffer};
+    QPainter painter;
+};
+
 }  // namespace
 
 void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys) {
-    QByteArray document;
-    {
-        QBuffer buffer(&document);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
+    auto canvas = std::make_unique<PdfCanvas>();
+    try {
+        QPdfWriter& writer = canvas->writer;
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("lab5-key"));
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12),
                                          QPageLayout::Millimeter));
-        QPainter painter;
+        QPainter& painter = canvas->painter;
         if (!painter.begin(&writer)) throw OutputError("cannot write " + path + ": the PDF writer did not start");
         KeyDocument layout(painter, writer.width(), writer.height());
         const auto pages = layout.Pages(keys);
@@ -226,6 +236,12 @@ void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys) {
             layout.DrawPage(page, pages[page], pages.size());
         }
         painter.end();
+    } catch (const std::bad_alloc&) {
+        // Destroying the painter would end the document, which needs memory
+        // again and would fail inside a destructor; the program is ending.
+        static_cast<void>(canvas.release());
+        throw;
     }
+    const QByteArray& document = canvas->document;
     WriteFile(path, std::string_view(document.constData(), std::size_t(document.size())));
 }
