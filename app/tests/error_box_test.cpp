@@ -47,7 +47,8 @@ TEST_F(ErrorBoxTest, ALongTextGivesABoxThatFitsTheScreen)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_LE(boxes[0].size.width(), boxes[0].screenRoom.width());
         EXPECT_LE(boxes[0].size.height(), boxes[0].screenRoom.height());
-        EXPECT_TRUE(boxes[0].text.endsWith("' is not a valid floating point value.")) << boxes[0].text.size();
+        EXPECT_TRUE(QString(boxes[0].text).remove(u'\n').endsWith("' is not a valid floating point value."))
+            << boxes[0].text.toStdString();
         EXPECT_EQ(error.Message.size(), text.size() + 38);
     }
 }
