@@ -3,8 +3,10 @@
 #include <string_view>
 
 const char* const KeyUsage =
-    "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv] [--] [ENTRY ...]\n"
-    "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf --output FILE [--] [ENTRY ...]\n"
+    "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
+    "                [--] [ENTRY ...]\n"
+    "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
+    "                --output FILE [--] [ENTRY ...]\n"
     "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
     "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
     "  --separator C   decimal separator (default: the regional settings)\n"
@@ -12,7 +14,8 @@ const char* const KeyUsage =
     "                  or pdf (a printable A4 document)\n"
     "  --output FILE   where the pdf is written (required with pdf, pdf only);\n"
     "                  - is standard output\n"
-    "  --after-failed TEXT  a press with TEXT failed before each entry was typed\n"
+    "  --after-failed TEXT\n"
+    "                  a press with TEXT failed before each entry was typed\n"
     "                  (repeatable, in the order of the presses); a failure by\n"
     "                  overflow has drawn a value, which changes the table\n"
     "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
