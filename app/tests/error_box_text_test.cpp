@@ -50,6 +50,11 @@ struct LongText {
     std::string text;
 };
 
+void PrintTo(const LongText& value, std::ostream* out)
+{
+    *out << value.name << ", " << value.text.size() << " bytes";
+}
+
 class LongEntry : public testing::TestWithParam<LongText> {};
 
 TEST_P(LongEntry, ShowsItsStartAndEndAndTheWholeRestOfTheMessage)
