@@ -3,7 +3,7 @@
 #include "TForm.h"
 #include "application_title.h"
 #include "decimal_separator.h"
-#include "full_stop.h"
+#include "error_box_text.h"
 #include "stay_on_top_suspension.h"
 
 #include <QIcon>
@@ -104,8 +104,11 @@ void TApplication::ShowException(const Exception& error)
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const StayOnTopSuspension suspension;
-        QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(WithFullStop(error.Message)),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, title_, QString(), QMessageBox::Ok);
+        // The message holds the student's text, which is shown as typed and
+        // never read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(ErrorBoxText(error.Message));
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

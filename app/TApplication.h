@@ -43,7 +43,8 @@ public:
     void HandleException(const std::exception& error) override;
     // Resets the form's global reference and deletes it later.
     void ReleaseForm(TForm* form) override;
-    // The error box: application-modal, the title as caption, one OK button.
+    // The error box: application-modal, the title as caption, one OK button,
+    // the message as plain text in the form ErrorBoxText gives it.
     void ShowException(const Exception& error);
 
     const QString& Title() const { return title_; }

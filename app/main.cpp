@@ -1,10 +1,19 @@
 #include "TApplication.h"
 #include "entry_guard.h"
+#include "platform_start_guard.h"
+#include "standard_descriptors.h"
 #include "start_up.h"
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    OpenClosedStandardDescriptors();
+    std::optional<TApplication> application;
+    {
+        const PlatformStartGuard guard;
+        application.emplace(argc, argv);
+    }
     return RunGuarded([] {
         StartUp();
         Application->Run();

@@ -1,14 +1,16 @@
 #include "answer_key.h"
 
 #include "exceptions.h"
+#include "failed_presses.h"
 #include "random_sequence.h"
 #include "refractive_index.h"
 #include "trial_generator.h"
 
-AnswerKey MakeAnswerKey(std::string_view entry) {
+AnswerKey MakeAnswerKey(std::string_view entry, const std::vector<std::string>& failedBefore) {
     AnswerKey key;
     key.entry = entry;
     ResetRandomToStartup();
+    RepeatFailedPresses(failedBefore);
     try {
         GenerateTrials(entry, [&key](int column, int row, const std::string& text) {
             key.cells[row][column - 1] = text;
@@ -18,7 +20,12 @@ AnswerKey MakeAnswerKey(std::string_view entry) {
         key.error = e.Message;
         return key;
     }
-    for (int trial = 0; trial < 5; ++trial)
-        key.indices[trial] = RefractiveIndexText(key.cells[1][trial], key.cells[2][trial], key.cells[3][trial]);
+    // An index that cannot be computed stays empty, as where h2 equals h1.
+    for (int trial = 0; trial < 5; ++trial) {
+        try {
+            key.indices[trial] = RefractiveIndexText(key.cells[1][trial], key.cells[2][trial], key.cells[3][trial]);
+        } catch (const Exception&) {
+        }
+    }
     return key;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The table that the first press of the Enter button with an entry produces
-// after a fresh start of the program.
+// after a fresh start of the program, or after the presses that failed
+// before it.
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "measurement_table.h"
 
@@ -31,4 +33,6 @@ inline const std::array<std::string, 5>& KeyLineCells(const AnswerKey& key, int 
     return line < TableRows ? key.cells[line] : key.indices;
 }
 
-AnswerKey MakeAnswerKey(std::string_view entry);
+// The presses with the texts in failedBefore run first and fail, as they did
+// in the student's program before the entry was typed.
+AnswerKey MakeAnswerKey(std::string_view entry, const std::vector<std::string>& failedBefore = {});

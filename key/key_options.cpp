@@ -3,16 +3,23 @@
 #include <string_view>
 
 const char* const KeyUsage =
-    "usage: lab5-key [--separator C] [--format text|tsv|csv] [--] [ENTRY ...]\n"
-    "       lab5-key [--separator C] --format pdf --output FILE [--] [ENTRY ...]\n"
+    "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
+    "                [--] [ENTRY ...]\n"
+    "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
+    "                --output FILE [--] [ENTRY ...]\n"
     "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
     "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
     "  --separator C   decimal separator (default: the regional settings)\n"
     "  --format F      text (default, for people), tsv or csv (for programs),\n"
     "                  or pdf (a printable A4 document)\n"
-    "  --output FILE   where the pdf is written (required with pdf, pdf only)\n"
-    "Exit status: 0 every entry gave a table, 1 some entry failed or the file\n"
-    "could not be written, 2 bad usage.\n";
+    "  --output FILE   where the pdf is written (required with pdf, pdf only);\n"
+    "                  - is standard output\n"
+    "  --after-failed TEXT\n"
+    "                  a press with TEXT failed before each entry was typed\n"
+    "                  (repeatable, in the order of the presses); a failure by\n"
+    "                  overflow has drawn a value, which changes the table\n"
+    "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
+    "failed or the output could not be written whole, 2 bad usage.\n";
 
 namespace {
 
@@ -25,9 +32,15 @@ KeyFormat ParseFormat(std::string_view value) {
 }
 
 // A digit, a sign or an exponent letter as separator would make the printed
-// readings unreadable for the index, or read back as other numbers.
+// readings unreadable for the index, or read back as other numbers; a space,
+// a control character or a byte outside ASCII would split the tables' lines
+// and fields or make their text invalid UTF-8.
 char ParseSeparator(std::string_view value) {
     if (value.size() != 1) throw UsageError("the separator must be one character, not '" + std::string(value) + "'");
+    const unsigned char separator = static_cast<unsigned char>(value[0]);
+    if (separator <= ' ' || separator > '~')
+        throw UsageError("the separator must be a printable ASCII character other than space, not byte " +
+                         std::to_string(separator));
     if (std::string_view("0123456789+-Ee").find(value[0]) != std::string_view::npos)
         throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
     return value[0];
@@ -57,7 +70,7 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
-        } else if (name == "--format" || name == "--separator" || name == "--output") {
+        } else if (name == "--format" || name == "--separator" || name == "--output" || name == "--after-failed") {
             if (++i == arguments.size()) throw UsageError(std::string(name) + " needs a value");
             value = arguments[i];
         }
@@ -68,6 +81,8 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--output") {
             if (value.empty()) throw UsageError("--output needs a file name");
             options.output = value;
+        } else if (name == "--after-failed") {
+            options.failedBefore.emplace_back(value);
         } else {
             throw UsageError("unknown option '" + std::string(argument) + "'");
         }

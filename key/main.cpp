@@ -1,17 +1,35 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
 #include <QGuiApplication>
 
+#include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <new>
+#include <sstream>
+#include <unistd.h>
 #include <vector>
 
 #include "answer_key.h"
 #include "decimal_separator.h"
 #include "delimited_output.h"
 #include "key_options.h"
+#include "key_records.h"
+#include "output_file.h"
 #include "pdf_output.h"
 #include "text_output.h"
 
 namespace {
+
+const std::string StandardOutput = "standard output";
+
+// A standard descriptor the program was started without is taken by
+// /dev/null opened for reading: no file opened later lands on it, and a write
+// to it still fails (EBADF) as a write to a closed one does.
+void ReserveClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) == -1) open("/dev/null", O_RDONLY);
+    }
+}
 
 // Fonts and painting need a Qt application but never a display: unless told
 // otherwise Qt's offscreen platform serves, so a key can be made in a
@@ -23,46 +41,67 @@ int WritePdfKey(const KeyOptions& options, char* program) {
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
-        keys.push_back(MakeAnswerKey(entry));
+        keys.push_back(MakeAnswerKey(entry, options.failedBefore));
         anyFailed |= keys.back().failed;
     }
-    try {
-        WritePdf(options.output, keys);
-    } catch (const OutputError& e) {
-        std::cerr << "lab5-key: " << e.what() << '\n';
-        return 1;
-    }
+    WritePdf(options.output, keys);
+    if (options.output == "-") CloseChecked(STDOUT_FILENO, StandardOutput);
     return anyFailed ? 1 : 0;
+}
+
+// Each entry is written as soon as it is made, so a failure later on keeps
+// what came before.
+int WriteStreamKey(const KeyOptions& options) {
+    bool anyFailed = false;
+    for (const std::string& entry : options.entries) {
+        const AnswerKey key = MakeAnswerKey(entry, options.failedBefore);
+        anyFailed |= key.failed;
+        std::ostringstream out;
+        switch (options.format) {
+            case KeyFormat::Text: WriteText(out, key); break;
+            case KeyFormat::Tsv: WriteTsv(out, KeyRecords(key)); break;
+            case KeyFormat::Csv: WriteCsv(out, KeyRecords(key)); break;
+            case KeyFormat::Pdf: break;  // written whole by WritePdfKey
+        }
+        WriteAll(STDOUT_FILENO, out.view(), StandardOutput);
+    }
+    CloseChecked(STDOUT_FILENO, StandardOutput);
+    return anyFailed ? 1 : 0;
+}
+
+int Run(int argc, char** argv) {
+    const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
+    if (options.help) {
+        std::cout << KeyUsage << std::flush;
+        return std::cout ? 0 : 1;
+    }
+    if (options.separator) SetDecimalSeparator(*options.separator);
+    return options.format == KeyFormat::Pdf ? WritePdfKey(options, argv[0]) : WriteStreamKey(options);
 }
 
 }  // namespace
 
+// Exit status: 0 when every entry gave a table and everything was written,
+// 1 when an entry failed or the output could not be written whole, 2 for a
+// command line that cannot be taken.
 int main(int argc, char** argv) {
-    KeyOptions options;
+    ReserveClosedStandardDescriptors();
+    // Past a file-size limit a write then fails with EFBIG, which is reported,
+    // instead of the signal ending the program with a core dump.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
-        options = ParseKeyOptions({argv + 1, argv + argc});
+        return Run(argc, argv);
     } catch (const UsageError& e) {
         std::cerr << "lab5-key: " << e.what() << '\n' << KeyUsage;
         return 2;
+    } catch (const ReaderGone&) {
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "lab5-key: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "lab5-key: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "lab5-key: stopped by an unknown error\n";
     }
-    if (options.help) {
-        std::cout << KeyUsage;
-        return 0;
-    }
-    if (options.separator) SetDecimalSeparator(*options.separator);
-    if (options.format == KeyFormat::Pdf) return WritePdfKey(options, argv[0]);
-
-    bool anyFailed = false;
-    for (const std::string& entry : options.entries) {
-        const AnswerKey key = MakeAnswerKey(entry);
-        anyFailed |= key.failed;
-        switch (options.format) {
-            case KeyFormat::Text: WriteText(std::cout, key); break;
-            case KeyFormat::Tsv: WriteTsv(std::cout, KeyRecords(key)); break;
-            case KeyFormat::Csv: WriteCsv(std::cout, KeyRecords(key)); break;
-            case KeyFormat::Pdf: break;  // written whole to its file above
-        }
-    }
-    std::cout.flush();
-    return anyFailed ? 1 : 0;
+    return 1;
 }

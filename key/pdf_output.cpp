@@ -1,18 +1,21 @@
 #include "pdf_output.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextOption>
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <string_view>
+
+#include "output_file.h"
 
 namespace {
 
@@ -203,31 +206,42 @@ private:
     qreal labelWidth_ = 0;
 };
 
-OutputError CannotWrite(const std::string& path, const QString& reason) {
-    return OutputError("cannot write " + path + ": " + reason.toStdString());
-}
+// The document drawn in memory, to be written only once it is complete.
+struct PdfCanvas {
+    PdfCanvas() { buffer.open(QIODevice::WriteOnly); }
+
+    QByteArray document;
+    QBuffer buffer{&document};
+    QPdfWriter writer{&buffer};
+    QPainter painter;
+};
 
 }  // namespace
 
 void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) throw CannotWrite(path, file.errorString());
-    {
-        QPdfWriter writer(&file);
+    auto canvas = std::make_unique<PdfCanvas>();
+    try {
+        QPdfWriter& writer = canvas->writer;
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("lab5-key"));
         writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12),
                                          QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw CannotWrite(path, QStringLiteral("the PDF writer did not start"));
-        KeyDocument document(painter, writer.width(), writer.height());
-        const auto pages = document.Pages(keys);
+        QPainter& painter = canvas->painter;
+        if (!painter.begin(&writer)) throw OutputError("cannot write " + path + ": the PDF writer did not start");
+        KeyDocument layout(painter, writer.width(), writer.height());
+        const auto pages = layout.Pages(keys);
         for (std::size_t page = 0; page < pages.size(); ++page) {
             if (page > 0) writer.newPage();
-            document.DrawPage(page, pages[page], pages.size());
+            layout.DrawPage(page, pages[page], pages.size());
         }
         painter.end();
+    } catch (const std::bad_alloc&) {
+        // Destroying the painter would end the document, which needs memory
+        // again and would fail inside a destructor; the program is ending.
+        static_cast<void>(canvas.release());
+        throw;
     }
-    if (!file.commit()) throw CannotWrite(path, file.errorString());
+    const QByteArray& document = canvas->document;
+    WriteFile(path, std::string_view(document.constData(), std::size_t(document.size())));
 }

@@ -24,6 +24,35 @@ TEST_F(ErrorBoxTest, ShowsTheMessageWithAFullStopInAnApplicationModalStopBox)
     EXPECT_EQ(boxes[0].modality, Qt::ApplicationModal);
 }
 
+TEST_F(ErrorBoxTest, ShowsTheTypedTextAsPlainTextNeverAsMarkup)
+{
+    const auto boxes = ErrorBoxWatcher().During([] {
+        Application->HandleException(EConvertError("'<b>37</b><img src=\"x.png\">' is not a valid floating point value"));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
+    EXPECT_EQ(boxes[0].text, "'<b>37</b><img src=\"x.png\">' is not a valid floating point value.");
+}
+
+TEST_F(ErrorBoxTest, ALongTextGivesABoxThatFitsTheScreen)
+{
+    for (const std::string& text : {std::string(1 << 20, '7'), std::string(3000, ' ') + "x", [] {
+             std::string breaks;
+             for (int i = 0; i < 300; ++i)
+                 breaks += "<br>";
+             return breaks;
+         }()}) {
+        const EConvertError error("'" + text + "' is not a valid floating point value");
+        const auto boxes = ErrorBoxWatcher().During([&] { Application->HandleException(error); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_LE(boxes[0].size.width(), boxes[0].screenRoom.width());
+        EXPECT_LE(boxes[0].size.height(), boxes[0].screenRoom.height());
+        EXPECT_TRUE(QString(boxes[0].text).remove(u'\n').endsWith("' is not a valid floating point value."))
+            << boxes[0].text.toStdString();
+        EXPECT_EQ(error.Message.size(), text.size() + 38);
+    }
+}
+
 TEST_F(ErrorBoxTest, AnythingButAnExceptionShowsAnEmptyBox)
 {
     const auto boxes = ErrorBoxWatcher().During([] {

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -25,7 +26,8 @@ ErrorBoxWatcher::ErrorBoxWatcher()
         if (!box || !box->isVisible())
             return;
         shown_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                          box->windowModality(), CountStayOnTopWindows()});
+                          box->windowModality(), box->textFormat(), box->frameGeometry().size(),
+                          box->screen()->availableGeometry().size(), CountStayOnTopWindows()});
         box->button(QMessageBox::Ok)->click();
     });
 }

@@ -20,6 +20,10 @@ struct ShownErrorBox {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
+    Qt::TextFormat textFormat;
+    // The box's outer size and the room its screen has for windows.
+    QSize size;
+    QSize screenRoom;
     // Windows that stood above the others while the box was open.
     int stayOnTopWindows;
 };

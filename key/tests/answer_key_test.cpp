@@ -5,9 +5,12 @@
 #include <sstream>
 
 #include "decimal_separator.h"
+#include "exceptions.h"
+#include "failed_presses.h"
 #include "random_sequence.h"
 #include "refractive_index.h"
 #include "text_output.h"
+#include "trial_generator.h"
 
 namespace {
 
@@ -42,6 +45,34 @@ TEST_F(AnswerKeyTest, FailedEntryCarriesTheErrorMessage) {
     EXPECT_TRUE(key.failed);
     EXPECT_EQ(key.error, "'abc' is not a valid floating point value");
     EXPECT_TRUE(MakeAnswerKey("1e400").failed);
+}
+
+// The student's program after a fresh start: each text pressed in turn.
+std::array<std::array<std::string, 5>, TableRows> CellsAfterPresses(const std::vector<std::string>& texts) {
+    std::array<std::array<std::string, 5>, TableRows> cells;
+    ResetRandomToStartup();
+    for (const std::string& text : texts) {
+        try {
+            GenerateTrials(text, [&cells](int column, int row, const std::string& cell) { cells[row][column - 1] = cell; });
+        } catch (const Exception&) {
+        }
+    }
+    return cells;
+}
+
+TEST_F(AnswerKeyTest, PressesThatFailedBeforeTheEntryRunFirst) {
+    // An overflow has drawn k1 before it failed: every later draw moves on by one.
+    const AnswerKey afterOverflow = MakeAnswerKey("37", {"1E4932"});
+    EXPECT_EQ(afterOverflow.cells, CellsAfterPresses({"1E4932", "37"}));
+    EXPECT_EQ(afterOverflow.cells[1][0], "   37,02");
+    EXPECT_NE(afterOverflow.cells, MakeAnswerKey("37").cells);
+    const std::string digits400(400, '9');
+    EXPECT_EQ(MakeAnswerKey("5", {digits400, "abc", "1E4932"}).cells,
+              CellsAfterPresses({digits400, "abc", "1E4932", "5"}));
+    // A text that is no number fails before drawing anything.
+    EXPECT_EQ(MakeAnswerKey("37", {"abc", ""}).cells, MakeAnswerKey("37").cells);
+    // After a press that gave a table the entry window is gone.
+    EXPECT_THROW(MakeAnswerKey("37", {"abc", "5"}), NotAFailedPress);
 }
 
 TEST_F(AnswerKeyTest, TextLayoutAlignsTheColumns) {

@@ -22,6 +22,17 @@ TEST(KeyOptions, OptionsInBothFormsAndEntriesAfterTheEnd) {
     EXPECT_EQ(ParseKeyOptions({"--format=csv", "-3"}).entries, std::vector<std::string>{"-3"});
 }
 
+TEST(KeyOptions, SeparatorsThatCanStandInANumber) {
+    for (const char* separator : {".", ",", "/", "'", "_", "~", "!"})
+        EXPECT_EQ(ParseKeyOptions({"--separator", separator}).separator, separator[0]) << separator;
+}
+
+TEST(KeyOptions, FailedPressesComeInTheirOrder) {
+    const KeyOptions options = ParseKeyOptions({"--after-failed", "1E4932", "--after-failed=abc", "37"});
+    EXPECT_EQ(options.failedBefore, (std::vector<std::string>{"1E4932", "abc"}));
+    EXPECT_EQ(options.entries, std::vector<std::string>{"37"});
+}
+
 TEST(KeyOptions, PdfGoesToTheNamedFile) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--format", "pdf", "--output", "key.pdf", "37"}, {"--output=key.pdf", "--format=pdf", "37"}}) {
@@ -36,7 +47,9 @@ TEST(KeyOptions, PdfGoesToTheNamedFile) {
 TEST(KeyOptions, BadCommandLines) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--separator", "E"},
-             {"--separator=5"}, {"--separator", "-"}, {"--colour"},
+             {"--separator=5"}, {"--separator", "-"}, {"--separator", " "}, {"--separator", "\n"},
+             {"--separator", "\t"}, {"--separator", "\x7F"}, {"--separator", "\xFF"}, {"--separator", "\xC3"},
+             {"--colour"}, {"--after-failed"},
              {"--format", "pdf", "37"}, {"--format=pdf", "--output"}, {"--format=pdf", "--output="},
              {"--output", "key.pdf", "37"}, {"--format=csv", "--output=key.pdf"}}) {
         EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << ::testing::PrintToString(arguments);

@@ -18,3 +18,17 @@ expect_in("${out}" "99,0,     1,     2,     3,     4,     5\n99,1,")
 
 run_key(2 --format pdfx 37)
 expect_in("${err}" "usage: lab5-key")
+
+# A separator that would split the lines or fields, or is no text at all.
+string(ASCII 255 byte_ff)
+foreach(separator " " "\n" "\t" "${byte_ff}")
+  run_key(2 --separator ${separator} 37)
+  expect_in("${err}" "lab5-key: the separator must be a printable ASCII character")
+  expect_in("${err}" "usage: lab5-key")
+endforeach()
+
+# A student's press of 1E4932 failed by overflow before 37 was typed.
+run_key(0 --separator , --after-failed 1E4932 --format tsv 37)
+expect_in("${out}" "37\t1\t   37,02\t   37\t   37,04\t   37,06\t   37,08\n")
+run_key(2 --after-failed 5 37)
+expect_in("${err}" "--after-failed '5' gives a table")

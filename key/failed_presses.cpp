@@ -1,0 +1,15 @@
+#include "failed_presses.h"
+
+#include "exceptions.h"
+#include "trial_generator.h"
+
+void RepeatFailedPresses(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        try {
+            GenerateTrials(text, [](int, int, const std::string&) {});
+        } catch (const Exception&) {
+            continue;
+        }
+        throw NotAFailedPress("--after-failed '" + text + "' gives a table, so no press could have followed it");
+    }
+}

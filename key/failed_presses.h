@@ -1,0 +1,21 @@
+#pragma once
+// Presses that failed before the one a key is for. A press whose number
+// overflows d (1E4932, a 400-digit number) has drawn one value of the
+// sequence before it failed, so the student's next table differs from the
+// table of a first press; running the failed texts again, in order, brings the
+// sequence to where the student's was.
+#include <string>
+#include <vector>
+
+#include "key_options.h"
+
+// A text given as a failed press gives a table: after such a press the entry
+// window is gone and no other press could follow it.
+class NotAFailedPress : public UsageError {
+public:
+    using UsageError::UsageError;
+};
+
+// Runs each text through the generator as a press would, discarding the cells
+// it writes and the error it fails with.
+void RepeatFailedPresses(const std::vector<std::string>& texts);
