@@ -9,7 +9,9 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -85,6 +87,10 @@ void TForm::AfterConstruction()
 void TForm::Show()
 {
     SetVisible(true);
+    // A window the user minimised is visible all the same; it comes back in
+    // its state, as a hidden one would.
+    if (isMinimized() && windowState_ != wsMinimized)
+        ShowInState();
     raise();
     activateWindow();
     lastActivated = this;
@@ -150,6 +156,9 @@ bool TForm::event(QEvent* event)
     // first restored.
     switch (event->type()) {
     case QEvent::Show:
+        WatchReportedGeometry();
+        FitToFrame();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
@@ -159,6 +168,30 @@ bool TForm::event(QEvent* event)
         break;
     }
     return handled;
+}
+
+void TForm::WatchReportedGeometry()
+{
+    QWindow* window = windowHandle();
+    if (!window || window == watchedWindow_)
+        return;
+    watchedWindow_ = window;
+    window->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The native window moves and resizes only as the window system reports
+    // it, where the widget follows a request at once. A report can come as a
+    // resize and a move: the fit looks at it once both have arrived.
+    if (watched == watchedWindow_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (event->type() == QEvent::Move)
+            reportedClient_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+        else
+            reportedClient_.setSize(static_cast<QResizeEvent*>(event)->size());
+        QMetaObject::invokeMethod(this, &TForm::FitToFrame, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm::Visible() const
@@ -250,18 +283,22 @@ void TForm::FitToFrame()
     if (!fitPending_ || !isVisible() || windowState() != Qt::WindowNoState)
         return;
     // Without a frame so far the client area has the designed size. The
-    // window system may tell the frame a step late, and the geometry after a
-    // restore too, so the client area is placed as well as sized, and it
-    // settles once the frame does.
+    // frame a window is told can be that of its previous state: on a restore
+    // the window hears that it is no longer maximised before it hears the
+    // frame of its normal state. So the fit is asked for again whenever the
+    // frame comes out different, and it is done only once the window system
+    // reports the client area where the frame it reports wants it.
     const QMargins frame = FrameMargins();
     if (frame.isNull())
         return;
     const QRect client = QRect(placedFrame_, designedBounds_.size()).marginsRemoved(frame);
-    if (client == fittedClient_) {
+    if (client == reportedClient_) {
         fitPending_ = false;
         return;
     }
-    fittedClient_ = client;
+    if (client == requestedClient_)
+        return;
+    requestedClient_ = client;
     setGeometry(client);
 }
 

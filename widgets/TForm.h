@@ -13,6 +13,7 @@
 #include <functional>
 
 class QScrollArea;
+class QWindow;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -41,8 +42,8 @@ public:
 
     explicit TForm(QWidget* parent = nullptr);
 
-    // Makes the window visible in its WindowState, brings it to the front and
-    // activates it.
+    // Makes the window visible in its WindowState, also from minimised,
+    // brings it to the front and activates it.
     void Show();
     // The form that was activated last, or that Show asked to be activated
     // since: the window system may activate a window only some time after
@@ -94,6 +95,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowInState();
@@ -103,6 +105,7 @@ private:
     // is known, and has it fitted again once the frame is.
     void ResizeToDesigned();
     void FitToFrame();
+    void WatchReportedGeometry();
 
     QScrollArea* scrollBox_;
     TWindowState windowState_ = wsNormal;
@@ -115,5 +118,8 @@ private:
     // A designed size waits for the window system's frame.
     bool fitPending_ = false;
     QPoint placedFrame_;
-    QRect fittedClient_;
+    QRect requestedClient_;
+    // The client area as the window system last reported it.
+    QRect reportedClient_;
+    QWindow* watchedWindow_ = nullptr;
 };

@@ -9,6 +9,9 @@ TMemo::TMemo(QWidget* parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab and Shift+Tab move between the window's controls, as in every
+    // other control; the memo takes no tab characters.
+    setTabChangesFocus(true);
 }
 
 QColor TMemo::Color() const

@@ -1,6 +1,6 @@
 #pragma once
 // Editable multi-line text, wrapped at the control's width, with a vertical
-// scroll bar and the window system's sunken edge.
+// scroll bar and the window system's sunken edge. Tab leaves it.
 #include <QPlainTextEdit>
 
 class TMemo : public QPlainTextEdit {

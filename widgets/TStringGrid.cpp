@@ -206,7 +206,8 @@ QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 void TStringGrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex pressed = indexAt(event->position().toPoint());
-    if (pressed.isValid() && model_->IsFixed(pressed)) {
+    headerPressed_ = pressed.isValid() && model_->IsFixed(pressed);
+    if (headerPressed_) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
         return;
@@ -220,11 +221,27 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* event)
         QTableView::mouseMoveEvent(event);
         return;
     }
+    // The item view saw no press, so it would select from where an earlier
+    // press was while moving the current cell with the mouse.
+    if (headerPressed_) {
+        event->accept();
+        return;
+    }
     const QPointF position = IntoDataArea(event->position().toPoint());
     QMouseEvent moved(event->type(), position, viewport()->mapToGlobal(position), event->button(), event->buttons(),
                       event->modifiers(), event->pointingDevice());
     QTableView::mouseMoveEvent(&moved);
     event->setAccepted(moved.isAccepted());
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (headerPressed_) {
+        headerPressed_ = false;
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 QPoint TStringGrid::IntoDataArea(QPoint position) const

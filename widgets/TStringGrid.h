@@ -2,9 +2,10 @@
 // A grid of text cells addressed as Cells[column][row], both from 0. The
 // first FixedCols columns and FixedRows rows are header cells: never
 // current, never selected. The current cell starts at the first data cell;
-// the mouse and the arrow keys move it and select a range. The user cannot
-// change any text, but can copy the selected range (or the current cell)
-// with Ctrl+C or the context menu's "Копировать". Ctrl+A selects all data
+// the mouse and the arrow keys move it and select a range, and the current
+// cell always lies in the selection that is highlighted and copied. The
+// user cannot change any text, but can copy the selected range (or the
+// current cell) with Ctrl+C or the context menu's "Копировать". Ctrl+A selects all data
 // cells: Qt's Select All passes over the header cells, which are not
 // selectable. Column widths and the row height exclude the 1-pixel grid line
 // drawn after every column and row.
@@ -109,6 +110,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ResetCurrentCell();
@@ -121,4 +123,7 @@ private:
     QPoint IntoDataArea(QPoint position) const;
 
     StringGridModel* model_;
+    // A press on a header cell only takes the focus; the drag that follows
+    // selects nothing.
+    bool headerPressed_ = false;
 };

@@ -208,6 +208,30 @@ TEST_F(LabWorkWindowTest, ShowingPutsTheCaretInTheInstructionText)
     EXPECT_EQ(QApplication::focusWidget(), Form2->Memo1);
 }
 
+// The memo keeps Tab for moving between the window's controls, as the entry
+// window does: it inserts no tab and the text keeps its wrapping.
+TEST_F(LabWorkWindowTest, TabAndShiftTabMoveTheFocusOutOfTheInstructionText)
+{
+    Form2->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    const QString text = Form2->Memo1->toPlainText();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* next;
+    } moves[] = {
+        {Qt::Key_Tab, Qt::NoModifier, Form2->StringGrid1},
+        {Qt::Key_Tab, Qt::NoModifier, Form2->Memo1},
+        {Qt::Key_Backtab, Qt::ShiftModifier, Form2->StringGrid1},
+        {Qt::Key_Backtab, Qt::ShiftModifier, Form2->Memo1},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(QApplication::focusWidget(), move.key, move.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), move.next) << "after key " << move.key;
+    }
+    EXPECT_EQ(Form2->Memo1->toPlainText(), text);
+}
+
 // Stands in for the application object: Form1 is the main window.
 class RecordingHost : public TFormHost {
 public:

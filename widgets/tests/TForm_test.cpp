@@ -75,6 +75,22 @@ TEST_F(TFormTest, OnCreateRunsOnceAtTheEndAndADescribedVisibleFormShowsMaximised
     EXPECT_FALSE(hidden.isMaximized());
 }
 
+// A window the user minimised would leave nothing on the screen: Show brings
+// it back in its state, in front and active.
+TEST_F(TFormTest, ShowBringsBackAMinimisedWindowInItsState)
+{
+    SampleForm form(false);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.showMinimized();
+    ASSERT_TRUE(form.isMinimized());
+    form.Show();
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(TForm::LastActivated(), &form);
+}
+
 TEST_F(TFormTest, AnErrorInOnCreateGoesToTheHostAndConstructionGoesOn)
 {
     const auto failing = [](TForm*) { throw Exception("broken"); };

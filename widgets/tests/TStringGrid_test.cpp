@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,6 +265,39 @@ TEST_F(TStringGridCopyTest, CtrlCCopiesTheSelectedRangeOrTheCurrentCellAsTextAnd
     grid.selectionModel()->clearSelection();
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Copied(), "3.5") << "the current cell when nothing is selected";
+}
+
+// Whatever the mouse does, the highlight, the focus rectangle (the current
+// cell) and what Ctrl+C copies stay one and the same. A drag that begins on a
+// header cell selects nothing, as a click there does.
+TEST_F(TStringGridCopyTest, SelectionCurrentCellAndCopyAgreeAfterEveryDrag)
+{
+    const struct {
+        const char* what;
+        std::vector<QPoint> path;
+        QPoint current;
+        QString copied;
+    } drags[] = {
+        {"along the header row", {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {2, 2}, "2.2"},
+        {"down the header column", {{0, 1}, {0, 2}, {0, 3}}, {2, 2}, "2.2"},
+        {"from the corner into the data", {{0, 0}, {2, 1}, {3, 3}}, {2, 2}, "2.2"},
+        {"from data cells over the header row", {{3, 3}, {4, 2}, {5, 0}}, {5, 1}, "1.3\t1.4\t1.5\n2.3\t2.4\t2.5\n3.3\t3.4\t3.5"},
+    };
+    ShowFocused();
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        Click(2, 2);
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(drag.path.front().x(), drag.path.front().y()));
+        for (const QPoint& cell : drag.path)
+            QTest::mouseMove(grid.viewport(), CellCentre(cell.x(), cell.y()));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(drag.path.back().x(), drag.path.back().y()));
+        EXPECT_EQ(grid.CurrentCell(), drag.current);
+        const std::vector<QPoint> selected = Selected();
+        EXPECT_NE(std::find(selected.begin(), selected.end(), grid.CurrentCell()), selected.end())
+            << "the current cell is not highlighted with the selection";
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(Copied(), drag.copied);
+    }
 }
 
 TEST_F(TStringGridCopyTest, CtrlASelectsTheDataCellsOnlyAndCtrlCCopiesThemAll)

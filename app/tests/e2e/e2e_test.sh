@@ -83,6 +83,42 @@ case_error_box() {
     e2e_close_ending_program "$LAB_WORK"
 }
 
+# Restored from maximised, as the student does with a double click on its
+# title bar, the lab-work window has its designed bounds, frame included.
+case_restore_lab_work_window() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_geometry "$LAB_WORK"
+    e2e_frame_extents "$LAB_WORK"
+    xdotool mousemove "$((E2E_X + 200))" "$((E2E_Y - E2E_FRAME_TOP / 2))" click --repeat 2 --delay 100 1
+    e2e_wait "the lab-work window to be restored" e2e_not e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+    local designed=870x500+263+196
+    e2e_wait "the restored window's frame at $designed" has_outer_geometry "$LAB_WORK" "$designed"
+    e2e_screenshot lab-work-restored
+    e2e_log "restored lab-work window at $(outer_geometry "$LAB_WORK")"
+    e2e_close_ending_program "$LAB_WORK"
+}
+
+# A press after a failed one while the student has minimised the lab-work
+# window brings it back maximised and active; the screen is never empty.
+case_press_with_lab_work_window_minimised() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_confirm_error_box lab5
+    local lab_work
+    lab_work=$(e2e_window_titled "$E2E_LAB_WORK_TITLE") || e2e_fail "lab-work window not shown"
+    xdotool windowminimize "$lab_work"
+    e2e_wait "the lab-work window to be minimised" e2e_has_state "$lab_work" HIDDEN
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_wait "the lab-work window to be shown again" e2e_not e2e_has_state "$LAB_WORK" HIDDEN
+    e2e_wait "the lab-work window to be viewable" e2e_is_viewable "$LAB_WORK"
+    e2e_wait "the lab-work window to be active" e2e_is_active "$LAB_WORK"
+    e2e_screenshot lab-work-after-minimised
+    e2e_close_ending_program "$LAB_WORK"
+}
+
 # The error box's caption is the title made from the executable's name.
 case_title_from_executable_name() {
     cp "$LAB5" "$E2E_TMP/LAB5.EXE"

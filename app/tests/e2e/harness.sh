@@ -63,6 +63,17 @@ e2e_wait() {
 
 # Starts Xvfb on a display number it chooses itself (so parallel runs never
 # collide) and openbox on it; exports DISPLAY. $1: folder for logs and shots.
+#
+# Xvfb writes the number once it listens. -noreset keeps it from resetting
+# whenever its last client leaves: a reset drops every connection still
+# being set up, so the check for openbox below could otherwise cut openbox's
+# own connection ("Failed to open the display").
+#
+# The first synthetic key switches the server's core keyboard to xdotool's
+# device and so changes the keyboard mapping; openbox answers a mapping
+# change by dropping and taking again its key bindings, and a key pressed
+# meanwhile (Alt+F4) reaches the program instead. One key before openbox
+# starts makes that change while nothing listens.
 e2e_start_display() {
     E2E_OUT=$1
     mkdir -p "$E2E_OUT"
@@ -70,12 +81,13 @@ e2e_start_display() {
     E2E_TMP=$(mktemp -d)
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -dpi 96 -nolisten tcp \
         3>"$E2E_TMP/display" 2>"$E2E_OUT/xvfb.log" &
     E2E_XVFB_PID=$!
     e2e_wait "Xvfb to start" test -s "$E2E_TMP/display"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
     unset WAYLAND_DISPLAY
+    xdotool key Shift_L
     openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_wait "openbox to manage the screen" e2e_window_manager_ready
