@@ -1,6 +1,7 @@
 // The four operations, each rounded once to nearest-even, with the FPU's
 // results for infinite, NaN and zero operands.
 #include "extended_parts.h"
+#include "quotient.h"
 
 namespace {
 
@@ -104,19 +105,5 @@ Extended operator/(Extended a, Extended b) {
     if (b.IsZero()) return a.IsZero() ? Extended::Indefinite() : Extended::Infinity(negative);
     if (a.IsZero()) return Zero(negative);
 
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    // The dividend as a 128-bit figure below 2^64 × divisor, so that the
-    // quotient has exactly 64 bits, the top one set.
-    const bool atLeast = x.significand >= y.significand;
-    const std::uint64_t high = atLeast ? x.significand >> 1 : x.significand;
-    const std::uint64_t low = atLeast ? x.significand << 63 : 0;
-    std::uint64_t remainder;
-    const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
-    // Below the quotient only the remainder's size against half the divisor
-    // matters: more, exactly half, less, or nothing.
-    const std::uint64_t rest = remainder == 0                     ? 0
-                               : remainder > y.significand - remainder ? Extended::LeadingBit | 1
-                               : remainder == y.significand - remainder ? Extended::LeadingBit
-                                                                        : 1;
-    return RoundToExtended(negative, x.exponent - y.exponent - (atLeast ? 0 : 1), {quotient, rest});
+    return Quotient(Unpack(a), Unpack(b), DivideWide);
 }
