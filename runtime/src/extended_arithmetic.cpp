@@ -41,16 +41,30 @@ Extended Zero(bool negative) {
     return Extended::FromBits(WithSign(negative), 0);
 }
 
+// Both normal, the common case: already unpacked but for the exponent.
+bool BothNormal(Extended a, Extended b) {
+    const auto normal = [](Extended x) {
+        return static_cast<unsigned>(x.Field() - 1) < Extended::MaxField - 1 && (x.Significand() & Extended::LeadingBit) != 0;
+    };
+    return normal(a) && normal(b);
+}
+
+Unpacked UnpackNormal(Extended x) {
+    return {x.SignBit(), x.Field() - Extended::Bias, x.Significand()};
+}
+
 // a + b with b's sign already turned for a subtraction.
 Extended Add(Extended a, Extended b, bool negateB) {
-    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool bNegative = b.SignBit() != negateB;
-    if (a.IsInfinite() || b.IsInfinite()) {
-        if (a.IsInfinite() && b.IsInfinite() && a.SignBit() != bNegative) return Extended::Indefinite();
-        return a.IsInfinite() ? a : Extended::Infinity(bNegative);
+    if (!BothNormal(a, b)) {
+        if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+        if (a.IsInfinite() || b.IsInfinite()) {
+            if (a.IsInfinite() && b.IsInfinite() && a.SignBit() != bNegative) return Extended::Indefinite();
+            return a.IsInfinite() ? a : Extended::Infinity(bNegative);
+        }
+        if (b.IsZero()) return a.IsZero() ? Zero(a.SignBit() && bNegative) : a;
+        if (a.IsZero()) return Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand());
     }
-    if (b.IsZero()) return a.IsZero() ? Zero(a.SignBit() && bNegative) : a;
-    if (a.IsZero()) return Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand());
 
     Unpacked x = Unpack(a), y = Unpack(b);
     y.negative = bNegative;
@@ -74,6 +88,14 @@ Extended Add(Extended a, Extended b, bool negateB) {
     return RoundToExtended(x.negative, x.exponent - shift, ShiftLeft(difference, shift));
 }
 
+Extended Multiply(Unpacked x, Unpacked y) {
+    const bool negative = x.negative != y.negative;
+    const Wide product = MultiplyWide(x.significand, y.significand);
+    // Two significands of [1, 2) multiply to [1, 4).
+    if ((product.hi & Extended::LeadingBit) != 0) return RoundToExtended(negative, x.exponent + y.exponent + 1, product);
+    return RoundToExtended(negative, x.exponent + y.exponent, ShiftLeft(product, 1));
+}
+
 }  // namespace
 
 Extended operator+(Extended a, Extended b) {
@@ -85,19 +107,17 @@ Extended operator-(Extended a, Extended b) {
 }
 
 Extended operator*(Extended a, Extended b) {
+    if (BothNormal(a, b)) return Multiply(UnpackNormal(a), UnpackNormal(b));
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool negative = a.SignBit() != b.SignBit();
     if (a.IsInfinite() || b.IsInfinite()) return a.IsZero() || b.IsZero() ? Extended::Indefinite() : Extended::Infinity(negative);
     if (a.IsZero() || b.IsZero()) return Zero(negative);
 
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    const Wide product = MultiplyWide(x.significand, y.significand);
-    // Two significands of [1, 2) multiply to [1, 4).
-    if ((product.hi & Extended::LeadingBit) != 0) return RoundToExtended(negative, x.exponent + y.exponent + 1, product);
-    return RoundToExtended(negative, x.exponent + y.exponent, ShiftLeft(product, 1));
+    return Multiply(Unpack(a), Unpack(b));
 }
 
 Extended operator/(Extended a, Extended b) {
+    if (BothNormal(a, b)) return Quotient(UnpackNormal(a), UnpackNormal(b), DivideWide);
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool negative = a.SignBit() != b.SignBit();
     if (a.IsInfinite()) return b.IsInfinite() ? Extended::Indefinite() : Extended::Infinity(negative);

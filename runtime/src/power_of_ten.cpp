@@ -86,6 +86,11 @@ Extended ScaleByPowerOfTen(Extended v, int n) {
     if (n <= -Limit) return Extended::FromBits(v.SignBit() ? 0x8000 : 0, 0);
     const bool divide = n < 0;
     const int a = divide ? -n : n;
+    // The common case, a few decimals: one factor.
+    if (a < 32) {
+        if (a == 0) return v;
+        return divide ? DivideByPower(v, SmallPowers[a], SmallReciprocals[a]) : v * SmallPowers[a];
+    }
     const auto apply = [&](const Extended* powers, const std::uint64_t* reciprocals, int i) {
         v = divide ? DivideByPower(v, powers[i], reciprocals[i]) : v * powers[i];
     };
