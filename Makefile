@@ -55,7 +55,7 @@ package: build
 # UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_number_reading fuzz_number_writing fuzz_trial_generator
+FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator
 .PHONY: fuzz
 fuzz:
 	@bash scripts/setup fuzz

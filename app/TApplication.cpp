@@ -2,8 +2,8 @@
 
 #include "TForm.h"
 #include "application_title.h"
-#include "decimal_separator.h"
 #include "error_box_text.h"
+#include "program_state.h"
 #include "stay_on_top_suspension.h"
 
 #include <QIcon>

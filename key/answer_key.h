@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measurement_table.h"
+#include "number_format.h"
 
 struct AnswerKey {
     std::string entry;
@@ -33,6 +34,8 @@ inline const std::array<std::string, 5>& KeyLineCells(const AnswerKey& key, int 
     return line < TableRows ? key.cells[line] : key.indices;
 }
 
-// The presses with the texts in failedBefore run first and fail, as they did
-// in the student's program before the entry was typed.
-AnswerKey MakeAnswerKey(std::string_view entry, const std::vector<std::string>& failedBefore = {});
+// Numbers are read and written with format. The presses with the texts in
+// failedBefore run first and fail, as they did in the student's program
+// before the entry was typed.
+AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
+                        const std::vector<std::string>& failedBefore = {});

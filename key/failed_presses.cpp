@@ -3,10 +3,10 @@
 #include "exceptions.h"
 #include "trial_generator.h"
 
-void RepeatFailedPresses(const std::vector<std::string>& texts) {
+void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format) {
     for (const std::string& text : texts) {
         try {
-            GenerateTrials(text, [](int, int, const std::string&) {});
+            GenerateTrials(text, sequence, format, [](int, int, const std::string&) {});
         } catch (const Exception&) {
             continue;
         }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "key_options.h"
+#include "number_format.h"
+#include "random_sequence.h"
 
 // A text given as a failed press gives a table: after such a press the entry
 // window is gone and no other press could follow it.
@@ -16,6 +18,6 @@ public:
     using UsageError::UsageError;
 };
 
-// Runs each text through the generator as a press would, discarding the cells
-// it writes and the error it fails with.
-void RepeatFailedPresses(const std::vector<std::string>& texts);
+// Runs each text through the generator as a press would, drawing from
+// sequence, discarding the cells it writes and the error it fails with.
+void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format);

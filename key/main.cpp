@@ -34,14 +34,14 @@ void ReserveClosedStandardDescriptors() {
 // Fonts and painting need a Qt application but never a display: unless told
 // otherwise Qt's offscreen platform serves, so a key can be made in a
 // terminal session or on a server.
-int WritePdfKey(const KeyOptions& options, char* program) {
+int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, &program);
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
-        keys.push_back(MakeAnswerKey(entry, options.failedBefore));
+        keys.push_back(MakeAnswerKey(entry, format, options.failedBefore));
         anyFailed |= keys.back().failed;
     }
     WritePdf(options.output, keys);
@@ -51,10 +51,10 @@ int WritePdfKey(const KeyOptions& options, char* program) {
 
 // Each entry is written as soon as it is made, so a failure later on keeps
 // what came before.
-int WriteStreamKey(const KeyOptions& options) {
+int WriteStreamKey(const KeyOptions& options, const NumberFormat& format) {
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
-        const AnswerKey key = MakeAnswerKey(entry, options.failedBefore);
+        const AnswerKey key = MakeAnswerKey(entry, format, options.failedBefore);
         anyFailed |= key.failed;
         std::ostringstream out;
         switch (options.format) {
@@ -75,8 +75,8 @@ int Run(int argc, char** argv) {
         std::cout << KeyUsage << std::flush;
         return std::cout ? 0 : 1;
     }
-    if (options.separator) SetDecimalSeparator(*options.separator);
-    return options.format == KeyFormat::Pdf ? WritePdfKey(options, argv[0]) : WriteStreamKey(options);
+    const NumberFormat format{options.separator.value_or(UserDecimalSeparator())};
+    return options.format == KeyFormat::Pdf ? WritePdfKey(options, format, argv[0]) : WriteStreamKey(options, format);
 }
 
 }  // namespace
