@@ -1,6 +1,4 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
-#include <QGuiApplication>
-
 #include <iostream>
 #include <vector>
 
@@ -8,10 +6,24 @@
 #include "decimal_separator.h"
 #include "delimited_output.h"
 #include "key_options.h"
-#include "pdf_output.h"
 #include "text_output.h"
 
+#ifdef LAB5_KEY_PDF
+#include <QGuiApplication>
+
+#include "pdf_output.h"
+#endif
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 namespace {
+
+#ifdef LAB5_KEY_PDF
 
 // Fonts and painting need a Qt application but never a display: unless told
 // otherwise Qt's offscreen platform serves, so a key can be made in a
@@ -35,9 +47,23 @@ int WritePdfKey(const KeyOptions& options, char* program) {
     return anyFailed ? 1 : 0;
 }
 
+#else
+
+int WritePdfKey(const KeyOptions&, char*) {
+    std::cerr << "lab5-key: the pdf format is not built into this lab5-key (it was built without Qt)\n";
+    return 2;
+}
+
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes on every system: lines end as written ("\n", and "\r\n"
+    // in csv), not with a "\r" added before each "\n" by Windows' text mode.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     KeyOptions options;
     try {
         options = ParseKeyOptions({argv + 1, argv + argc});

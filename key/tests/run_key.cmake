@@ -18,3 +18,8 @@ expect_in("${out}" "99,0,     1,     2,     3,     4,     5\n99,1,")
 
 run_key(2 --format pdfx 37)
 expect_in("${err}" "usage: lab5-key")
+
+if(NOT WITH_PDF)
+  run_key(2 --format pdf --output key.pdf 37)
+  expect_in("${err}" "the pdf format is not built into this lab5-key")
+endif()
