@@ -47,7 +47,7 @@ package: build
 # UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_number_reading fuzz_number_writing fuzz_trial_generator
+FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator
 .PHONY: fuzz
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLAB5_FUZZ=ON -DBUILD_TESTING=OFF

@@ -2,7 +2,7 @@
 
 #include "TForm.h"
 #include "application_title.h"
-#include "decimal_separator.h"
+#include "program_state.h"
 #include "full_stop.h"
 #include "stay_on_top_suspension.h"
 

@@ -1,6 +1,6 @@
 #include "settings_change_filter.h"
 
-#include "decimal_separator.h"
+#include "program_state.h"
 
 #include <windows.h>
 

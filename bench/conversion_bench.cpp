@@ -16,7 +16,7 @@ namespace {
 void StrToFloatLab5(benchmark::State& state) {
     const auto& texts = Inputs().texts;
     for (auto _ : state)
-        for (const std::string& text : texts) benchmark::DoNotOptimize(StrToFloat(text));
+        for (const std::string& text : texts) benchmark::DoNotOptimize(StrToFloat(text, InputFormat));
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 
@@ -30,7 +30,7 @@ void StrToFloatLibc(benchmark::State& state) {
 void FloatToStrLab5(benchmark::State& state) {
     const auto& values = Inputs().generalValues;
     for (auto _ : state)
-        for (const Extended value : values) benchmark::DoNotOptimize(FloatToStr(value));
+        for (const Extended value : values) benchmark::DoNotOptimize(FloatToStr(value, InputFormat));
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
@@ -43,23 +43,23 @@ std::string Print(const char* format, T value) {
 }
 
 void FloatToStrLibc(benchmark::State& state) {
-    const auto& values = Inputs().generalValues;
+    const auto& values = Inputs().generalLongDoubles;
     for (auto _ : state)
-        for (const Extended value : values) benchmark::DoNotOptimize(Print("%.15Lg", value));
+        for (const long double value : values) benchmark::DoNotOptimize(Print("%.15Lg", value));
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
 void FloatToStrFFixedLab5(benchmark::State& state) {
     const auto& values = Inputs().fixedValues;
     for (auto _ : state)
-        for (const Extended value : values) benchmark::DoNotOptimize(FloatToStrF(value, ffFixed, 5, 2));
+        for (const Extended value : values) benchmark::DoNotOptimize(FloatToStrF(value, ffFixed, 5, 2, InputFormat));
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
 void FloatToStrFFixedLibc(benchmark::State& state) {
-    const auto& values = Inputs().fixedValues;
+    const auto& values = Inputs().fixedLongDoubles;
     for (auto _ : state)
-        for (const Extended value : values) benchmark::DoNotOptimize(Print("%.2Lf", value));
+        for (const long double value : values) benchmark::DoNotOptimize(Print("%.2Lf", value));
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 

@@ -3,6 +3,7 @@
 #include "TFormHost.h"
 #include "TStringGrid.h"
 #include "Unit2.h"
+#include "program_state.h"
 #include "trial_generator.h"
 #include "ui_Unit1.h"
 
@@ -24,8 +25,7 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click(QObject*)
 {
     Form2->Show();
-    GenerateTrials(Edit1->text().toStdString(), [](int column, int row, const std::string& text) {
-        Form2->StringGrid1->Cells[column][row] = text;
-    });
+    GenerateTrials(Edit1->text().toStdString(), ProgramRandomSequence(), ProgramNumberFormat(),
+        [](int column, int row, const std::string& text) { Form2->StringGrid1->Cells[column][row] = text; });
     Form1->SetVisible(false);
 }

@@ -3,13 +3,10 @@
 // Properties: an accepted text gives a finite value; StrToFloat accepts
 // exactly the texts TryReadNumber accepts, with the same value, and rejects
 // the others with the message that quotes the text unchanged.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "decimal_separator.h"
 #include "exceptions.h"
 #include "fuzz_check.h"
 #include "number_reading.h"
@@ -20,15 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string where = Printable(text) + " with separator '" + separator + "'";
 
+    const NumberFormat format{separator};
     Extended value = 0;
-    const bool accepted = TryReadNumber(text, separator, value);
-    FuzzCheck(!accepted || std::isfinite(value), "accepted text gave a non-finite value: " + where);
+    const bool accepted = TryReadNumber(text, format, value);
+    FuzzCheck(!accepted || value.IsFinite(), "accepted text gave a non-finite value: " + where);
 
-    SetDecimalSeparator(separator);
     try {
-        const Extended read = StrToFloat(text);
+        const Extended read = StrToFloat(text, format);
         FuzzCheck(accepted, "StrToFloat accepted what TryReadNumber rejects: " + where);
-        FuzzCheck(std::memcmp(&read, &value, 10) == 0, "StrToFloat and TryReadNumber differ: " + where);
+        FuzzCheck(read.SignAndExponent() == value.SignAndExponent() && read.Significand() == value.Significand(),
+                  "StrToFloat and TryReadNumber differ: " + where);
     } catch (const EConvertError& error) {
         FuzzCheck(!accepted, "StrToFloat rejected what TryReadNumber accepts: " + where);
         FuzzCheck(error.Message == "'" + text + "' is not a valid floating point value",

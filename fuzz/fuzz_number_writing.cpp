@@ -6,7 +6,6 @@
 // Properties: every text is "INF", "-INF", "NAN" or a number StrToFloat reads;
 // a finite value written by FloatToStr reads back within the 15 digits shown,
 // and by FloatToStrF(ffFixed, 5, 2) within the digits that format shows.
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
@@ -14,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-#include "decimal_separator.h"
 #include "fuzz_check.h"
 #include "number_reading.h"
 #include "number_writing.h"
@@ -49,15 +47,19 @@ std::string Hex(const std::uint8_t* bytes) {
     return text;
 }
 
-// Decimal exponent E of a non-zero magnitude: 10^(E-1) <= |v| < 10^E, or one
-// more right below a power of ten, which only widens the bounds below.
+// Decimal exponent E of a non-zero magnitude of at least the smallest
+// normal: 10^(E-1) <= |v| < 10^E, or one more near a power of ten, which
+// only widens the bounds below. From its fields, as the double range does
+// not hold every extended magnitude.
 int DecimalExponent(Extended magnitude) {
-    return static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const double significand = static_cast<double>(magnitude.Significand()) / 0x1p63;
+    const double log10 = std::log10(significand) + (magnitude.Field() - Extended::Bias) * std::log10(2.0);
+    return static_cast<int>(std::floor(log10 + 1e-9)) + 1;
 }
 
 std::string Scientific(Extended value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4Le", value);
+    std::snprintf(text, sizeof text, "%.4e", value.ToDouble());
     return text;
 }
 
@@ -65,24 +67,25 @@ std::string Scientific(Extended value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 10) return 0;
-    Extended value = 0;
-    std::memcpy(&value, data, 10);
+    std::uint64_t significand;
+    std::memcpy(&significand, data, 8);
+    const Extended value = Extended::FromBits(static_cast<std::uint16_t>(data[8] | data[9] << 8), significand);
     const char separator = size > 10 && data[10] == ',' ? ',' : '.';
-    SetDecimalSeparator(separator);
+    const NumberFormat numberFormat{separator};
     const std::string where = "encoding " + Hex(data) + " with separator '" + separator + "'";
 
-    const std::string general = FloatToStr(value);
-    const std::string fixed = FloatToStrF(value, ffFixed, 5, 2);
+    const std::string general = FloatToStr(value, numberFormat);
+    const std::string fixed = FloatToStrF(value, ffFixed, 5, 2, numberFormat);
     if (size > 13) {
         const auto format = static_cast<TFloatFormat>(data[11] % 5);
-        FloatToStrF(value, format, static_cast<std::int8_t>(data[12]), static_cast<std::int8_t>(data[13]));
+        FloatToStrF(value, format, static_cast<std::int8_t>(data[12]), static_cast<std::int8_t>(data[13]), numberFormat);
     }
-    FuzzCheck(FloatToStr(value) == general, "FloatToStr is not repeatable for " + where);
+    FuzzCheck(FloatToStr(value, numberFormat) == general, "FloatToStr is not repeatable for " + where);
 
     const auto readBack = [&](const std::string& text, const char* how) {
         Extended read = 0;
         if (text == "INF" || text == "-INF" || text == "NAN") return read;
-        FuzzCheck(TryReadNumber(text, separator, read),
+        FuzzCheck(TryReadNumber(text, numberFormat, read),
                   std::string(how) + " wrote " + Printable(text) + ", which does not read, for " + where);
         return read;
     };
@@ -95,23 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (encoding == Encoding::NaN) {
         FuzzCheck(general == "NAN" && fixed == "NAN", "NaN wrote " + general + ", " + where);
     } else if (encoding != Encoding::NonCanonical) {
-        const Extended magnitude = std::fabs(value);
-        if (magnitude < LDBL_MIN) {
+        const Extended magnitude = value.Abs();
+        if (magnitude < Extended::FromBits(1, Extended::LeadingBit)) {
             FuzzCheck(general == "0", "a magnitude below the normal range wrote " + general + ", " + where);
         } else {
             // Half a unit in the 15th digit is at most 5e-15 of the value; the
             // rounding to 18 digits that comes first adds up to 5e-18, the
             // reading far less.
-            const Extended error = std::fabs(generalRead - value) / magnitude;
-            FuzzCheck(error <= 5.006e-15L, "FloatToStr wrote " + general + ", off by a relative " +
+            const Extended error = (generalRead - value).Abs() / magnitude;
+            FuzzCheck(error <= 5.006e-15, "FloatToStr wrote " + general + ", off by a relative " +
                                                Scientific(error) + ", for " + where);
         }
         // Fixed with 5 digits and 2 decimals: half a unit in the 2nd decimal,
         // or in the 5th significant digit once the value reaches 1000.
-        const int e = magnitude == 0 ? 0 : DecimalExponent(magnitude);
-        const Extended unit = std::pow(10.0L, e - 5 > -2 ? e - 5 : -2);
-        const Extended error = std::fabs(fixedRead - value);
-        FuzzCheck(error <= unit * 0.50001L, "FloatToStrF(ffFixed, 5, 2) wrote " + fixed + ", off by " +
+        const int e = magnitude < 1 ? 0 : DecimalExponent(magnitude);
+        Extended unit;
+        TryReadNumber("1e" + std::to_string(e - 5 > -2 ? e - 5 : -2), NumberFormat{}, unit);
+        const Extended error = (fixedRead - value).Abs();
+        FuzzCheck(error <= unit * 0.50001, "FloatToStrF(ffFixed, 5, 2) wrote " + fixed + ", off by " +
                                                 Scientific(error) + ", for " + where);
     }
     return 0;

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
 #include "exceptions.h"
 #include "fuzz_check.h"
 #include "number_reading.h"
-#include "random_sequence.h"
 #include "trial_generator.h"
 
 namespace {
@@ -23,12 +21,9 @@ struct Write {
     std::string text;
 };
 
-std::uint32_t StateAfterDraws(std::uint32_t state, int draws) {
-    SetRandomState(state);
-    for (int i = 0; i < draws; ++i) NextRandom();
-    const std::uint32_t after = RandomState();
-    SetRandomState(state);
-    return after;
+RandomSequence AfterDraws(RandomSequence sequence, int draws) {
+    for (int i = 0; i < draws; ++i) sequence.NextRandom();
+    return sequence;
 }
 
 bool IsTrialNumberCell(const Write& write, int trial) {
@@ -42,38 +37,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = data[0] == ',' ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string where = Printable(text) + " with separator '" + separator + "'";
-    SetDecimalSeparator(separator);
-    ResetRandomToStartup();
-    const std::uint32_t start = RandomState();
+    const NumberFormat format{separator};
+    const RandomSequence start;
+    RandomSequence sequence = start;
 
     std::vector<Write> writes;
     const WriteCell record = [&](int column, int row, const std::string& cell) {
         writes.push_back({column, row, cell});
     };
     Extended x = 0;
-    const bool readable = TryReadNumber(text, separator, x);
+    const bool readable = TryReadNumber(text, format, x);
     try {
-        GenerateTrials(text, record);
+        GenerateTrials(text, sequence, format, record);
     } catch (const EConvertError& error) {
         FuzzCheck(!readable, "EConvertError for a readable text: " + where);
         FuzzCheck(writes.size() == 1 && IsTrialNumberCell(writes[0], 1),
                   "EConvertError after other cells than (1, 0): " + where);
-        FuzzCheck(RandomState() == start, "EConvertError after a draw: " + where);
+        FuzzCheck(sequence == start, "EConvertError after a draw: " + where);
         FuzzCheck(error.Message == "'" + text + "' is not a valid floating point value",
                   "wrong message " + Printable(error.Message) + " for " + where);
         return 0;
     } catch (const EOverflow&) {
-        FuzzCheck(readable && (x > 1e308L || x < -1e154L), "EOverflow although d fits a double: " + where);
+        FuzzCheck(readable && (x > 1e308 || x < -1e154), "EOverflow although d fits a double: " + where);
         FuzzCheck(writes.size() == 1 && IsTrialNumberCell(writes[0], 1),
                   "EOverflow after other cells than (1, 0): " + where);
-        FuzzCheck(RandomState() == start || RandomState() == StateAfterDraws(start, 1),
+        FuzzCheck(sequence == start || sequence == AfterDraws(start, 1),
                   "EOverflow after more draws than k1: " + where);
         return 0;
     }
 
     FuzzCheck(readable, "a table for a text that does not read: " + where);
     FuzzCheck(writes.size() == 20, "not twenty cells written for " + where);
-    FuzzCheck(RandomState() == StateAfterDraws(start, 20), "not twenty draws for " + where);
+    FuzzCheck(sequence == AfterDraws(start, 20), "not twenty draws for " + where);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const Write& write = writes[i];
         const int trial = static_cast<int>(i / 4) + 1;
@@ -85,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         Extended value;
-        FuzzCheck(write.text.rfind("   ", 0) == 0 && write.text[3] != ' ' && TryReadNumber(write.text.substr(3), separator, value),
+        FuzzCheck(write.text.rfind("   ", 0) == 0 && write.text[3] != ' ' && TryReadNumber(write.text.substr(3), format, value),
                   "value cell " + Printable(write.text) + " for " + where);
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "checked_float.h"
 #include "number_reading.h"
 #include "number_writing.h"
-#include "random_sequence.h"
 
 namespace {
 
@@ -20,47 +19,48 @@ constexpr double IndexStep = 0.1;
 const std::string TrialPrefix = "     ";
 const std::string ValuePrefix = "   ";
 
-int DrawOffset(int range) { return NextRandom() % range; }
+int DrawOffset(RandomSequence& sequence, int range) { return sequence.NextRandom() % range; }
 
 // x squared the way the table has always squared small entries: x is first
 // stored as a double, and a zero or subnormal double squares to +0.
 Extended Square(Extended x) {
     const double stored = ToDouble(x);
     if (std::fpclassify(stored) == FP_ZERO || std::fpclassify(stored) == FP_SUBNORMAL) return 0;
-    return Checked(static_cast<Extended>(stored) * stored);
+    return Checked(Extended(stored) * stored);
 }
 
-double PlateThickness(Extended x) {
+double PlateThickness(RandomSequence& sequence, Extended x) {
     const Extended base = x > BranchThreshold ? x : Square(x);
-    const int k1 = DrawOffset(9);
+    const int k1 = DrawOffset(sequence, 9);
     return ToDouble(Checked(base + static_cast<Extended>(k1) * OffsetStep));
 }
 
-double UpperMark(Extended x) {
+double UpperMark(RandomSequence& sequence, Extended x) {
     const Extended t = Checked(x * static_cast<Extended>(H1Factor));
-    const int k2 = DrawOffset(9);
+    const int k2 = DrawOffset(sequence, 9);
     return ToDouble(Checked(t + static_cast<Extended>(k2) * OffsetStep));
 }
 
-Extended LowerMark(double d, double h1) {
-    const int m = DrawOffset(2);
+Extended LowerMark(RandomSequence& sequence, double d, double h1) {
+    const int m = DrawOffset(sequence, 2);
     const Extended n = static_cast<Extended>(m) * IndexStep + IndexBase;
-    const int c = DrawOffset(2);
+    const int c = DrawOffset(sequence, 2);
     return Checked(CheckedDivide(d, static_cast<Extended>(c) * OffsetStep + n) + h1);
 }
 
 }  // namespace
 
-void GenerateTrials(std::string_view text, const WriteCell& writeCell) {
+void GenerateTrials(std::string_view text, RandomSequence& sequence, const NumberFormat& format,
+                    const WriteCell& writeCell) {
     for (int trial = 1; trial <= TrialCount; ++trial) {
         writeCell(trial, 0, TrialPrefix + IntToStr(trial));
         // Only the first reading can fail: the text does not change meanwhile.
-        const Extended x = StrToFloat(text);
-        const double d = PlateThickness(x);
-        writeCell(trial, 1, ValuePrefix + FloatToStr(d));
-        const double h1 = UpperMark(x);
-        writeCell(trial, 2, ValuePrefix + FloatToStr(h1));
-        const Extended h2 = LowerMark(d, h1);
-        writeCell(trial, 3, ValuePrefix + FloatToStrF(h2, ffFixed, 5, 2));
+        const Extended x = StrToFloat(text, format);
+        const double d = PlateThickness(sequence, x);
+        writeCell(trial, 1, ValuePrefix + FloatToStr(d, format));
+        const double h1 = UpperMark(sequence, x);
+        writeCell(trial, 2, ValuePrefix + FloatToStr(h1, format));
+        const Extended h2 = LowerMark(sequence, d, h1);
+        writeCell(trial, 3, ValuePrefix + FloatToStrF(h2, ffFixed, 5, 2, format));
     }
 }

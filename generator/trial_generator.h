@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "number_format.h"
+#include "random_sequence.h"
+
 // Sets Cells[column][row] of the measurement table.
 using WriteCell = std::function<void(int column, int row, const std::string& text)>;
 
@@ -11,6 +14,8 @@ inline constexpr int TrialCount = 5;
 
 // Writes, for trials 1 to 5 in turn, the trial number (row 0), the plate
 // thickness d (row 1), the upper-mark reading h1 (row 2) and the lower-mark
-// reading h2 (row 3) into the trial's column. On an error the cells written
-// so far keep their texts and the error passes to the caller.
-void GenerateTrials(std::string_view text, const WriteCell& writeCell);
+// reading h2 (row 3) into the trial's column, drawing the offsets from
+// sequence and reading and writing numbers with format. On an error the
+// cells written so far keep their texts and the error passes to the caller.
+void GenerateTrials(std::string_view text, RandomSequence& sequence, const NumberFormat& format,
+                    const WriteCell& writeCell);

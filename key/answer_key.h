@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "measurement_table.h"
+#include "number_format.h"
 
 struct AnswerKey {
     std::string entry;
@@ -31,4 +32,5 @@ inline const std::array<std::string, 5>& KeyLineCells(const AnswerKey& key, int 
     return line < TableRows ? key.cells[line] : key.indices;
 }
 
-AnswerKey MakeAnswerKey(std::string_view entry);
+// Numbers are read and written with format.
+AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format);

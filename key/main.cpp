@@ -28,14 +28,14 @@ namespace {
 // Fonts and painting need a Qt application but never a display: unless told
 // otherwise Qt's offscreen platform serves, so a key can be made in a
 // terminal session or on a server.
-int WritePdfKey(const KeyOptions& options, char* program) {
+int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, &program);
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
-        keys.push_back(MakeAnswerKey(entry));
+        keys.push_back(MakeAnswerKey(entry, format));
         anyFailed |= keys.back().failed;
     }
     try {
@@ -49,7 +49,7 @@ int WritePdfKey(const KeyOptions& options, char* program) {
 
 #else
 
-int WritePdfKey(const KeyOptions&, char*) {
+int WritePdfKey(const KeyOptions&, const NumberFormat&, char*) {
     std::cerr << "lab5-key: the pdf format is not built into this lab5-key (it was built without Qt)\n";
     return 2;
 }
@@ -75,12 +75,12 @@ int main(int argc, char** argv) {
         std::cout << KeyUsage;
         return 0;
     }
-    if (options.separator) SetDecimalSeparator(*options.separator);
-    if (options.format == KeyFormat::Pdf) return WritePdfKey(options, argv[0]);
+    const NumberFormat format{options.separator.value_or(UserDecimalSeparator())};
+    if (options.format == KeyFormat::Pdf) return WritePdfKey(options, format, argv[0]);
 
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
-        const AnswerKey key = MakeAnswerKey(entry);
+        const AnswerKey key = MakeAnswerKey(entry, format);
         anyFailed |= key.failed;
         switch (options.format) {
             case KeyFormat::Text: WriteText(std::cout, key); break;

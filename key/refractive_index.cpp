@@ -4,8 +4,9 @@
 #include "number_reading.h"
 #include "number_writing.h"
 
-std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2) {
-    const Extended difference = Checked(StrToFloat(h2) - StrToFloat(h1));
+std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
+                                const NumberFormat& format) {
+    const Extended difference = Checked(StrToFloat(h2, format) - StrToFloat(h1, format));
     if (difference == 0) return {};
-    return FloatToStrF(CheckedDivide(StrToFloat(d), difference), ffFixed, 15, 3);
+    return FloatToStrF(CheckedDivide(StrToFloat(d, format), difference), ffFixed, 15, 3, format);
 }

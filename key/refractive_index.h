@@ -3,5 +3,8 @@
 // a trial: n = d / (h2 - h1), written with three decimals.
 #include <string>
 
+#include "number_format.h"
+
 // Empty when the readings give no index (h2 equal to h1).
-std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2);
+std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
+                                const NumberFormat& format);

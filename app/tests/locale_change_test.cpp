@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "program_state.h"
 #include "program_fixture.h"
 #include "qt_printing.h"
 
@@ -8,7 +8,7 @@ using LocaleChangeTest = ProgramTest;
 
 TEST_F(LocaleChangeTest, RereadsTheDecimalSeparator)
 {
-    SetDecimalSeparator('#');
+    ProgramNumberFormat().decimalSeparator = '#';
     QEvent localeChange(QEvent::LocaleChange);
     QCoreApplication::sendEvent(Application, &localeChange);
     EXPECT_NE(DecimalSeparator(), '#');

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 #include "qt_printing.h"
 #include "start_up.h"
+#include "program_state.h"
 #include "trial_generator.h"
 
 #include <QApplication>
@@ -29,13 +30,11 @@ Table EmptyTable()
 // The table a first press with the text fills at a fresh start.
 Table FirstPressTable(const std::string& text)
 {
-    const std::uint32_t state = RandomState();
-    ResetRandomToStartup();
+    RandomSequence sequence;
     Table cells = EmptyTable();
-    GenerateTrials(text, [&](int column, int row, const std::string& cell) {
+    GenerateTrials(text, sequence, ProgramNumberFormat(), [&](int column, int row, const std::string& cell) {
         cells[{column, row}] = QString::fromStdString(cell);
     });
-    SetRandomState(state);
     return cells;
 }
 

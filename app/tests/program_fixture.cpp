@@ -41,7 +41,7 @@ std::vector<ShownErrorBox> ErrorBoxWatcher::During(const std::function<void()>& 
 
 ProgramTest::ProgramTest()
 {
-    ResetRandomToStartup();
+    ProgramRandomSequence() = RandomSequence();  // a fresh start
     application_ = std::make_unique<TApplication>(argc_, argv_);
 }
 

@@ -3,7 +3,7 @@
 // the pseudo-random sequence in its start-up state. The error boxes it shows
 // are read and closed with OK by an ErrorBoxWatcher.
 #include "TApplication.h"
-#include "random_sequence.h"
+#include "program_state.h"
 
 #include <QMessageBox>
 #include <QPushButton>

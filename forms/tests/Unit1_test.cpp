@@ -2,7 +2,7 @@
 #include "TStringGrid.h"
 #include "Unit2.h"
 #include "qt_printing.h"
-#include "random_sequence.h"
+#include "program_state.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,7 +17,7 @@ class EntryWindowTest : public testing::Test {
 protected:
     EntryWindowTest()
     {
-        ResetRandomToStartup();
+        ProgramRandomSequence() = RandomSequence();  // a fresh start
         Form1 = new TForm1;
         Form2 = new TForm2;
     }

@@ -7,9 +7,7 @@
 #include "TPanel.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
-#include "decimal_separator.h"
 #include "qt_printing.h"
-#include "random_sequence.h"
 #include "trial_generator.h"
 
 #include <QApplication>
@@ -33,9 +31,8 @@ protected:
     // The table as the Enter button fills it for the entry 37.
     static void FillWithEntry37()
     {
-        SetDecimalSeparator(',');
-        ResetRandomToStartup();
-        GenerateTrials("37", [](int column, int row, const std::string& text) {
+        RandomSequence sequence;
+        GenerateTrials("37", sequence, NumberFormat{','}, [](int column, int row, const std::string& text) {
             Form2->StringGrid1->Cells[column][row] = text;
         });
     }

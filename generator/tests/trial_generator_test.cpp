@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
 #include "exceptions.h"
-#include "random_sequence.h"
 
 namespace {
 
@@ -43,10 +41,9 @@ struct TableCase {
 // Each test starts as the program does: a fresh sequence, "," as separator.
 class Generation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(',');
-        ResetRandomToStartup();
-    }
+    void Generate(std::string_view text) { GenerateTrials(text, sequence, format, recorder.writer()); }
+    RandomSequence sequence;
+    NumberFormat format{','};
     Recorder recorder;
 };
 
@@ -75,7 +72,7 @@ const TableCase Tables[] = {
 
 TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
     const TableCase& c = GetParam();
-    GenerateTrials(c.entry, recorder.writer());
+    Generate(c.entry);
 
     ASSERT_EQ(recorder.writes.size(), 20u);
     for (int i = 0; i < 20; ++i) {
@@ -84,8 +81,11 @@ TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
     }
     for (int trial = 1; trial <= 5; ++trial)
         EXPECT_EQ(recorder.writes[(trial - 1) * 4].text, "     " + std::to_string(trial));
-    for (const Write& w : recorder.writes)
-        if (w.row > 0) EXPECT_EQ(w.text.substr(0, 3), "   ") << w.text;
+    for (const Write& w : recorder.writes) {
+        if (w.row > 0) {
+            EXPECT_EQ(w.text.substr(0, 3), "   ") << w.text;
+        }
+    }
     EXPECT_EQ(recorder.Row(1), c.d);
     EXPECT_EQ(recorder.Row(2), c.h1);
     EXPECT_EQ(recorder.Row(3), c.h2);
@@ -94,32 +94,31 @@ TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
 INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(Tables));
 
 TEST_F(Generation, DrawsExactlyTwentyValues) {
-    GenerateTrials("37", recorder.writer());
-    std::uint32_t expected = RandomState();
-    ResetRandomToStartup();
-    for (int i = 0; i < 20; ++i) NextRandom();
-    EXPECT_EQ(RandomState(), expected);
+    Generate("37");
+    RandomSequence expected;
+    for (int i = 0; i < 20; ++i) expected.NextRandom();
+    EXPECT_EQ(sequence, expected);
 }
 
 TEST_F(Generation, TextThatIsNoNumberStopsAfterTheFirstTrialNumberAndDrawsNothing) {
     for (const char* entry : {"abc", "", "5.5"}) {
         recorder.writes.clear();
-        const std::uint32_t before = RandomState();
+        const RandomSequence before = sequence;
         try {
-            GenerateTrials(entry, recorder.writer());
+            Generate(entry);
             FAIL() << "no error for '" << entry << "'";
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message, "'" + std::string(entry) + "' is not a valid floating point value");
         }
         EXPECT_EQ(recorder.writes, (std::vector<Write>{{1, 0, "     1"}}));
-        EXPECT_EQ(RandomState(), before);
+        EXPECT_EQ(sequence, before);
     }
 }
 
 TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable) {
-    EXPECT_THROW(GenerateTrials("abc", recorder.writer()), EConvertError);
+    EXPECT_THROW(Generate("abc"), EConvertError);
     Recorder corrected;
-    GenerateTrials("37", corrected.writer());
+    GenerateTrials("37", sequence, format, corrected.writer());
     EXPECT_EQ(corrected.Row(3), Tables[0].h2);
 }
 
@@ -132,18 +131,16 @@ class Overflow : public Generation, public ::testing::WithParamInterface<Overflo
 
 TEST_P(Overflow, RaisesBeforeTheThicknessIsWritten) {
     const OverflowCase& c = GetParam();
-    ResetRandomToStartup();
     try {
-        GenerateTrials(c.entry, recorder.writer());
+        Generate(c.entry);
         FAIL() << "no overflow for " << c.entry;
     } catch (const EOverflow& e) {
         EXPECT_EQ(e.Message, "Floating point overflow");
     }
     EXPECT_EQ(recorder.writes, (std::vector<Write>{{1, 0, "     1"}}));
-    const std::uint32_t after = RandomState();
-    ResetRandomToStartup();
-    for (int i = 0; i < c.draws; ++i) NextRandom();
-    EXPECT_EQ(after, RandomState());
+    RandomSequence expected;
+    for (int i = 0; i < c.draws; ++i) expected.NextRandom();
+    EXPECT_EQ(sequence, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, Overflow,
@@ -153,22 +150,22 @@ INSTANTIATE_TEST_SUITE_P(Entries, Overflow,
                                            OverflowCase{"-1e309", 0}));  // x itself beyond a double
 
 TEST_F(Generation, LargestEntriesThatStillFit) {
-    GenerateTrials("1e308", recorder.writer());
+    Generate("1e308");
     EXPECT_EQ(recorder.writes.size(), 20u);
     EXPECT_EQ(recorder.writes[1].text, "   1E308");
     recorder.writes.clear();
-    GenerateTrials("-1e154", recorder.writer());
+    Generate("-1e154");
     EXPECT_EQ(recorder.writes[1].text, "   1E308");
 }
 
 TEST_F(Generation, SubnormalEntrySquaresToZero) {
-    GenerateTrials("1e-320", recorder.writer());
+    Generate("1e-320");
     EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"0,04", "0,07", "0,04", "0,01", "0"}));
 }
 
 TEST_F(Generation, FollowsTheSeparator) {
-    SetDecimalSeparator('.');
-    GenerateTrials("7.5", recorder.writer());
+    format.decimalSeparator = '.';
+    Generate("7.5");
     EXPECT_EQ(recorder.Row(1)[0], "7.54");
     EXPECT_EQ(recorder.Row(3)[4], "5.49");
 }

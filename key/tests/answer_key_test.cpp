@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-#include "decimal_separator.h"
-#include "random_sequence.h"
 #include "refractive_index.h"
 #include "text_output.h"
 
@@ -13,13 +11,13 @@ namespace {
 
 class AnswerKeyTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(','); }
+    AnswerKey Key(std::string_view entry) const { return MakeAnswerKey(entry, format); }
+    const NumberFormat format{','};
 };
 
 TEST_F(AnswerKeyTest, EveryEntryStartsFromAFreshSequence) {
-    NextRandom();  // whatever ran before must not matter
-    const AnswerKey first = MakeAnswerKey("37");
-    const AnswerKey again = MakeAnswerKey("37");
+    const AnswerKey first = Key("37");
+    const AnswerKey again = Key("37");
     EXPECT_FALSE(first.failed);
     EXPECT_EQ(first.cells, again.cells);
     EXPECT_EQ(first.cells[0][4], "     5");
@@ -28,25 +26,25 @@ TEST_F(AnswerKeyTest, EveryEntryStartsFromAFreshSequence) {
 }
 
 TEST_F(AnswerKeyTest, IndicesAreComputedFromThePrintedReadings) {
-    const AnswerKey key = MakeAnswerKey("37");
+    const AnswerKey key = Key("37");
     // 37,04 / (28,41 - 3,72) and 37 / (26,76 - 3,78)
     EXPECT_EQ(key.indices[0], "1,500");
     EXPECT_EQ(key.indices[4], "1,610");
     // Entry 0, trial 5: d 0 with h1 equal to h2 gives no index.
-    EXPECT_EQ(MakeAnswerKey("0").indices[4], "");
-    EXPECT_EQ(RefractiveIndexText("   3", "   1", "   3"), "1,500");
+    EXPECT_EQ(Key("0").indices[4], "");
+    EXPECT_EQ(RefractiveIndexText("   3", "   1", "   3", format), "1,500");
 }
 
 TEST_F(AnswerKeyTest, FailedEntryCarriesTheErrorMessage) {
-    const AnswerKey key = MakeAnswerKey("abc");
+    const AnswerKey key = Key("abc");
     EXPECT_TRUE(key.failed);
     EXPECT_EQ(key.error, "'abc' is not a valid floating point value");
-    EXPECT_TRUE(MakeAnswerKey("1e400").failed);
+    EXPECT_TRUE(Key("1e400").failed);
 }
 
 TEST_F(AnswerKeyTest, TextLayoutAlignsTheColumns) {
     std::ostringstream out;
-    WriteText(out, MakeAnswerKey("-3"));
+    WriteText(out, Key("-3"));
     const std::string text = out.str();
     EXPECT_NE(text.find("Номер -3\n"), std::string::npos);
     EXPECT_NE(text.find("ТОЛЩИНА ПЛАСТИНЫ, (мм)      9,04      9,07      9,04      9,01         9\n"),

@@ -4,7 +4,6 @@
 
 #include <sstream>
 
-#include "decimal_separator.h"
 
 namespace {
 
@@ -21,13 +20,13 @@ TEST(DelimitedOutput, CsvQuotesOnlyWhereNeeded) {
 }
 
 TEST(DelimitedOutput, RecordsOfATableAndOfAFailure) {
-    SetDecimalSeparator(',');
-    const auto table = KeyRecords(MakeAnswerKey("37"));
+    const NumberFormat format{','};
+    const auto table = KeyRecords(MakeAnswerKey("37", format));
     ASSERT_EQ(table.size(), 5u);
     EXPECT_EQ(table[0], (Record{"37", "0", "     1", "     2", "     3", "     4", "     5"}));
     EXPECT_EQ(table[3][2], "   28,41");
     EXPECT_EQ(table[4][1], "n");
-    EXPECT_EQ(KeyRecords(MakeAnswerKey("x\ty")),
+    EXPECT_EQ(KeyRecords(MakeAnswerKey("x\ty", format)),
               (std::vector<Record>{{"x\ty", "error", "'x\ty' is not a valid floating point value"}}));
 }
 

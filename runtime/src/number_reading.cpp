@@ -1,11 +1,9 @@
 #include "number_reading.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "decimal_separator.h"
 #include "exceptions.h"
 #include "power_of_ten.h"
 
@@ -25,7 +23,8 @@ constexpr std::int64_t PowerBound = 5120;
 
 }  // namespace
 
-bool TryReadNumber(std::string_view text, char separator, Extended& value) {
+bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& value) {
+    const char separator = format.decimalSeparator;
     std::size_t i = 0;
     const auto at = [&](std::size_t position) { return position < text.size() ? text[position] : '\0'; };
     const auto skipSpaces = [&] {
@@ -36,12 +35,27 @@ bool TryReadNumber(std::string_view text, char separator, Extended& value) {
     const bool negative = at(i) == '-';
     if (negative || at(i) == '+') ++i;
 
-    // An overflow while reading digits leaves an infinite mantissa.
-    Extended mantissa = 0;
+    // M = M × 10 + digit, each step rounded to extended. While M fits 64
+    // bits no step rounds, so it is kept as an integer, which is much faster;
+    // beyond that the extended steps take over. An overflow there leaves an
+    // infinite mantissa.
+    std::uint64_t exact = 0;
+    bool inexact = false;
+    Extended mantissa;
     bool numeric = false;
     const auto readDigits = [&] {
         std::int64_t count = 0;
-        for (; IsDigit(at(i)); ++i, ++count) mantissa = mantissa * 10 + (text[i] - '0');
+        for (; IsDigit(at(i)); ++i, ++count) {
+            const int digit = text[i] - '0';
+            if (inexact) {
+                mantissa = mantissa * 10 + digit;
+            } else if (exact <= (UINT64_MAX - static_cast<std::uint64_t>(digit)) / 10) {
+                exact = exact * 10 + static_cast<std::uint64_t>(digit);
+            } else {
+                inexact = true;
+                mantissa = Extended(exact) * 10 + digit;
+            }
+        }
         numeric = numeric || count > 0;
         return count;
     };
@@ -66,18 +80,18 @@ bool TryReadNumber(std::string_view text, char separator, Extended& value) {
     if (i != text.size()) return false;
     // Checked before scaling: a power of 10^-5120 or below gives zero even
     // for an infinite mantissa.
-    if (std::isinf(mantissa)) return false;
+    if (inexact && mantissa.IsInfinite()) return false;
 
     const std::int64_t power = std::clamp(exponent - decimals, -PowerBound, PowerBound);
-    const Extended result = ScaleByPowerOfTen(mantissa, static_cast<int>(power));
-    if (std::isinf(result)) return false;
+    const Extended result = ScaleByPowerOfTen(inexact ? mantissa : Extended(exact), static_cast<int>(power));
+    if (result.IsInfinite()) return false;
     value = negative ? -result : result;
     return true;
 }
 
-Extended StrToFloat(std::string_view text) {
+Extended StrToFloat(std::string_view text, const NumberFormat& format) {
     Extended value;
-    if (!TryReadNumber(text, DecimalSeparator(), value)) {
+    if (!TryReadNumber(text, format, value)) {
         throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
     }
     return value;

@@ -1,37 +1,22 @@
 #include "decimal_form.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <cstring>
 
+#include "integer_rounding.h"
 #include "power_of_ten.h"
 
 namespace {
 
-constexpr Extended TenTo17 = 1e17L;
-constexpr Extended TenTo18 = 1e18L;
-constexpr Extended TwoTo63 = 9223372036854775808.0L;
+constexpr std::uint64_t TenTo17 = 100000000000000000;
+constexpr std::uint64_t TenTo18 = 1000000000000000000;
 constexpr int FigureLength = 18;
-
-struct ExtendedBits {
-    std::uint64_t significand;
-    int biasedExponent;
-};
-
-ExtendedBits BitsOf(Extended x) {
-    ExtendedBits bits;
-    std::uint16_t signAndExponent;
-    std::memcpy(&bits.significand, &x, sizeof bits.significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof bits.significand, sizeof signAndExponent);
-    bits.biasedExponent = signAndExponent & 0x7FFF;
-    return bits;
-}
+// The smallest normal magnitude; anything below it writes as zero.
+constexpr Extended SmallestNormal = Extended::FromBits(1, Extended::LeadingBit);
 
 // The power-of-two exponent of a magnitude of at least the smallest normal;
 // a pseudo-denormal (exponent field 0) counts like a denormal, as 2^-16382.
 int BinaryExponent(Extended magnitude) {
-    return std::max(BitsOf(magnitude).biasedExponent, 1) - 16383;
+    return std::max(magnitude.Field(), 1) - Extended::Bias;
 }
 
 // floor(e2 × log10 2) + 1 with log10 2 taken as 19728 / 65536; the floor
@@ -42,20 +27,6 @@ int EstimateDecimalExponent(int e2) {
     return quotient + 1;
 }
 
-// Rounds a non-negative value to an integer, ties to even. Adding 2^63 leaves
-// no bits below the units, so the FPU's own rounding does the work; from 2^63
-// on every extended value is already an integer. (The library's nearbyint
-// saves and restores the whole FPU state and costs several times more.)
-Extended RoundToInteger(Extended x) {
-    return x >= TwoTo63 ? x : (x + TwoTo63) - TwoTo63;
-}
-
-// An integral value from 2^56 to below 2^64, read from its bits.
-std::uint64_t ToInteger(Extended integral) {
-    const ExtendedBits bits = BitsOf(integral);
-    return bits.significand >> (63 - (bits.biasedExponent - 16383));
-}
-
 // Writes n as nine digits.
 void WriteNineDigits(std::uint32_t n, char* out) {
     for (int i = 8; i >= 0; --i, n /= 10) out[i] = static_cast<char>('0' + n % 10);
@@ -64,41 +35,46 @@ void WriteNineDigits(std::uint32_t n, char* out) {
 // |v| as an integer of exactly 18 digits, ties to even, and its exponent.
 void EighteenDigits(Extended magnitude, char* figure, int& exponent) {
     int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
-    Extended m;
+    std::uint64_t m;
     for (;;) {
+        // The scaled magnitude lies below 2 × 10^18, well within 2^63.
         m = RoundToInteger(ScaleByPowerOfTen(magnitude, FigureLength - estimate));
         exponent = estimate;
         if (m >= TenTo18) {
-            m = RoundToInteger(m / 10);
+            // m / 10 rounded to extended keeps a 64th of a unit at this size,
+            // so halves stay exact and nothing else reaches one: rounding the
+            // exact quotient to an integer, ties to even, is the same.
+            const std::uint64_t remainder = m % 10;
+            m /= 10;
+            if (remainder > 5 || (remainder == 5 && (m & 1) != 0)) ++m;
             exponent = estimate + 1;
         }
         // The scaling of the tiniest magnitudes can fall short of 18 digits.
         if (m >= TenTo17) break;
         --estimate;
     }
-    const std::uint64_t n = ToInteger(m);
-    WriteNineDigits(static_cast<std::uint32_t>(n / 1000000000), figure);
-    WriteNineDigits(static_cast<std::uint32_t>(n % 1000000000), figure + 9);
+    WriteNineDigits(static_cast<std::uint32_t>(m / 1000000000), figure);
+    WriteNineDigits(static_cast<std::uint32_t>(m % 1000000000), figure + 9);
 }
 
 }  // namespace
 
 DecimalForm ToDecimalForm(Extended v, int precision, int decimals) {
     DecimalForm form;
-    if (std::isnan(v)) {
+    if (v.IsNaN()) {
         form.kind = DecimalForm::NotANumber;
         return form;
     }
-    if (std::isinf(v)) {
+    if (v.IsInfinite()) {
         form.kind = DecimalForm::Infinite;
-        form.negative = std::signbit(v);
+        form.negative = v.SignBit();
         return form;
     }
-    if (std::fabs(v) < LDBL_MIN) return form;
+    if (v.Abs() < SmallestNormal) return form;
 
     char figure[FigureLength];
     int exponent;
-    EighteenDigits(std::fabs(v), figure, exponent);
+    EighteenDigits(v.Abs(), figure, exponent);
     int cut = exponent + decimals;
     if (cut < 0) return form;
     cut = std::min(cut, precision);
@@ -119,6 +95,6 @@ DecimalForm ToDecimalForm(Extended v, int precision, int decimals) {
     }
     form.length = length;
     form.exponent = static_cast<std::int16_t>(exponent);
-    form.negative = length > 0 && std::signbit(v);
+    form.negative = length > 0 && v.SignBit();
     return form;
 }

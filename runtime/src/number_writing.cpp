@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "decimal_form.h"
-#include "decimal_separator.h"
 
 namespace {
 
@@ -48,11 +47,10 @@ void PutInteger(TextBuffer& out, std::int32_t value) {
     while (count > 0) out.Put(digits[--count]);
 }
 
-std::string GeneralText(const DecimalForm& form, int precision) {
+std::string GeneralText(const DecimalForm& form, int precision, char separator) {
     if (form.kind == DecimalForm::NotANumber) return "NAN";
     if (form.kind == DecimalForm::Infinite) return form.negative ? "-INF" : "INF";
 
-    const char separator = DecimalSeparator();
     const int e = form.exponent;
     const std::string_view digits = form.Digits();
     TextBuffer out;
@@ -82,8 +80,8 @@ std::string GeneralText(const DecimalForm& form, int precision) {
     return out.Text();
 }
 
-std::string FixedText(const DecimalForm& form, int precision, int decimals) {
-    if (form.kind != DecimalForm::Finite || form.exponent > precision) return GeneralText(form, precision);
+std::string FixedText(const DecimalForm& form, int precision, int decimals, char separator) {
+    if (form.kind != DecimalForm::Finite || form.exponent > precision) return GeneralText(form, precision, separator);
 
     const int e = form.exponent;
     const std::string_view digits = form.Digits();
@@ -95,7 +93,7 @@ std::string FixedText(const DecimalForm& form, int precision, int decimals) {
         out.Put('0');
     }
     if (decimals > 0) {
-        out.Put(DecimalSeparator());
+        out.Put(separator);
         if (e < 0) {
             const int zeros = std::min(-e, decimals);
             out.Repeat('0', zeros);
@@ -109,15 +107,16 @@ std::string FixedText(const DecimalForm& form, int precision, int decimals) {
 
 }  // namespace
 
-std::string FloatToStr(Extended value) {
-    return FloatToStrF(value, ffGeneral, 15, 0);
+std::string FloatToStr(Extended value, const NumberFormat& format) {
+    return FloatToStrF(value, ffGeneral, 15, 0, format);
 }
 
-std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits) {
+std::string FloatToStrF(Extended value, TFloatFormat floatFormat, int precision, int digits, const NumberFormat& format) {
     precision = std::clamp(precision, 2, 18);
     digits = std::clamp(digits, 0, 18);
-    if (format == ffFixed) return FixedText(ToDecimalForm(value, precision, digits), precision, digits);
-    return GeneralText(ToDecimalForm(value, precision, AllDecimals), precision);
+    const char separator = format.decimalSeparator;
+    if (floatFormat == ffFixed) return FixedText(ToDecimalForm(value, precision, digits), precision, digits, separator);
+    return GeneralText(ToDecimalForm(value, precision, AllDecimals), precision, separator);
 }
 
 std::string IntToStr(std::int32_t value) {

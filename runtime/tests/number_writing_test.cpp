@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <limits>
 #include <string>
 
+#include "extended_printing.h"
 #include "separator_fixture.h"
 
 namespace {
+
+// The largest and the smallest normal extended magnitude.
+constexpr Extended Largest = Extended::FromBits(0x7FFE, ~std::uint64_t{0});
+constexpr Extended SmallestNormal = Extended::FromBits(1, Extended::LeadingBit);
 
 class NumberWriting : public EachSeparator {};
 
@@ -46,20 +48,20 @@ const Case GeneralCases[] = {
     {-1e-10, "-1E-10"},
     // The extended range as a whole: the largest and the smallest normal
     // magnitude; below that a value writes as zero.
-    {LDBL_MAX, "1,18973149535723E4932"},
-    {-LDBL_MAX, "-1,18973149535723E4932"},
-    {LDBL_MIN, "3,36210314311209E-4932"},
-    {LDBL_MIN / 2, "0"},
+    {Largest, "1,18973149535723E4932"},
+    {-Largest, "-1,18973149535723E4932"},
+    {SmallestNormal, "3,36210314311209E-4932"},
+    {SmallestNormal / 2, "0"},
     // Exactly 7,20125671982660499…E406: the scaling by 10^-389 through the
     // tables rounds the 18-digit figure to …500, which then rounds half up.
-    {0xBB8A435DF25F8FA7p1288L, "7,20125671982661E406"},
-    {std::numeric_limits<Extended>::infinity(), "INF"},
-    {-std::numeric_limits<Extended>::infinity(), "-INF"},
-    {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+    {Bits(0xBB8A435DF25F8FA7, 1288), "7,20125671982661E406"},
+    {Extended::Infinity(), "INF"},
+    {-Extended::Infinity(), "-INF"},
+    {Extended::Indefinite(), "NAN"},
 };
 
 TEST_P(NumberWriting, FloatToStrWritesFifteenSignificantDigits) {
-    for (const Case& c : GeneralCases) EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text)) << c.text;
+    for (const Case& c : GeneralCases) EXPECT_EQ(FloatToStr(c.value, format), WithSeparator(c.text)) << c.text;
 }
 
 const Case FixedCases[] = {
@@ -89,42 +91,42 @@ const Case FixedCases[] = {
     {100000.123, "1E5"},
     {-123456.0, "-1,2346E5"},
     {1e20, "1E20"},
-    {std::numeric_limits<Extended>::infinity(), "INF"},
+    {Extended::Infinity(), "INF"},
 };
 
 TEST_P(NumberWriting, FixedFormatWritesTwoDecimalsOfFiveDigits) {
-    for (const Case& c : FixedCases) EXPECT_EQ(FloatToStrF(c.value, ffFixed, 5, 2), WithSeparator(c.text)) << c.text;
+    for (const Case& c : FixedCases) EXPECT_EQ(FloatToStrF(c.value, ffFixed, 5, 2, format), WithSeparator(c.text)) << c.text;
 }
 
 TEST_P(NumberWriting, FixedFormatFollowsItsDecimalCount) {
-    EXPECT_EQ(FloatToStrF(2.5, ffFixed, 15, 0), "3");
-    EXPECT_EQ(FloatToStrF(0.0005, ffFixed, 15, 4), WithSeparator("0,0005"));
-    EXPECT_EQ(FloatToStrF(0.125, ffFixed, 15, 6), WithSeparator("0,125000"));
-    EXPECT_EQ(FloatToStrF(-1.5, ffFixed, 15, 1), WithSeparator("-1,5"));
+    EXPECT_EQ(FloatToStrF(2.5, ffFixed, 15, 0, format), "3");
+    EXPECT_EQ(FloatToStrF(0.0005, ffFixed, 15, 4, format), WithSeparator("0,0005"));
+    EXPECT_EQ(FloatToStrF(0.125, ffFixed, 15, 6, format), WithSeparator("0,125000"));
+    EXPECT_EQ(FloatToStrF(-1.5, ffFixed, 15, 1, format), WithSeparator("-1,5"));
 }
 
 // Precision 18 shows the first rounding stage, to 18 digits with ties to
 // even; for the largest magnitude the scaling by 10^-4914 through the tables
 // ends one unit below the exact figure …176502 → …177.
 TEST_P(NumberWriting, EighteenDigitsShowTheFirstRounding) {
-    EXPECT_EQ(FloatToStrF(0.1L, ffGeneral, 18, 0), WithSeparator("0,1"));
-    EXPECT_EQ(FloatToStrF(1.0L / 3, ffGeneral, 18, 0), WithSeparator("0,333333333333333333"));
-    EXPECT_EQ(FloatToStrF(2.0 / 3.0, ffGeneral, 18, 0), WithSeparator("0,66666666666666663"));
-    EXPECT_EQ(FloatToStrF(LDBL_MIN, ffGeneral, 18, 0), WithSeparator("3,36210314311209351E-4932"));
-    EXPECT_EQ(FloatToStrF(LDBL_MAX, ffGeneral, 18, 0), WithSeparator("1,18973149535723176E4932"));
+    EXPECT_EQ(FloatToStrF(Bits(0xCCCCCCCCCCCCCCCD, -67), ffGeneral, 18, 0, format), WithSeparator("0,1"));
+    EXPECT_EQ(FloatToStrF(Extended(1) / 3, ffGeneral, 18, 0, format), WithSeparator("0,333333333333333333"));
+    EXPECT_EQ(FloatToStrF(2.0 / 3.0, ffGeneral, 18, 0, format), WithSeparator("0,66666666666666663"));
+    EXPECT_EQ(FloatToStrF(SmallestNormal, ffGeneral, 18, 0, format), WithSeparator("3,36210314311209351E-4932"));
+    EXPECT_EQ(FloatToStrF(Largest, ffGeneral, 18, 0, format), WithSeparator("1,18973149535723176E4932"));
 }
 
 TEST_P(NumberWriting, PrecisionAndDigitsAreClamped) {
-    EXPECT_EQ(FloatToStrF(1234.0, ffGeneral, 1, 0), WithSeparator("1,2E3"));
-    EXPECT_EQ(FloatToStrF(1.0L / 3, ffGeneral, 40, 0), FloatToStrF(1.0L / 3, ffGeneral, 18, 0));
-    EXPECT_EQ(FloatToStrF(1.5, ffFixed, 5, -3), "2");
-    EXPECT_EQ(FloatToStrF(0.5, ffFixed, 18, 30), WithSeparator("0,500000000000000000"));
+    EXPECT_EQ(FloatToStrF(1234.0, ffGeneral, 1, 0, format), WithSeparator("1,2E3"));
+    EXPECT_EQ(FloatToStrF(Extended(1) / 3, ffGeneral, 40, 0, format), FloatToStrF(Extended(1) / 3, ffGeneral, 18, 0, format));
+    EXPECT_EQ(FloatToStrF(1.5, ffFixed, 5, -3, format), "2");
+    EXPECT_EQ(FloatToStrF(0.5, ffFixed, 18, 30, format), WithSeparator("0,500000000000000000"));
 }
 
 TEST_P(NumberWriting, UnusedFormatsWriteAsGeneral) {
-    for (TFloatFormat format : {ffExponent, ffNumber, ffCurrency}) {
-        EXPECT_EQ(FloatToStrF(1234.5678, format, 6, 2), WithSeparator("1234,57"));
-        EXPECT_EQ(FloatToStrF(1.5e20, format, 6, 2), WithSeparator("1,5E20"));
+    for (TFloatFormat floatFormat : {ffExponent, ffNumber, ffCurrency}) {
+        EXPECT_EQ(FloatToStrF(1234.5678, floatFormat, 6, 2, format), WithSeparator("1234,57"));
+        EXPECT_EQ(FloatToStrF(1.5e20, floatFormat, 6, 2, format), WithSeparator("1,5E20"));
     }
 }
 

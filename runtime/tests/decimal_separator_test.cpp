@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "number_reading.h"
 #include "number_writing.h"
+#include "program_state.h"
 
 namespace {
 
@@ -58,24 +58,23 @@ protected:
         setenv("LOCPATH", LocaleFolder().c_str(), 1);
     }
 
+    // The program's setting goes back to what the user's settings say.
     void TearDown() override {
         for (const auto& [name, value] : saved) {
             if (value) setenv(name, value->c_str(), 1);
             else unsetenv(name);
         }
-        SetDecimalSeparator(separator);
+        RefreshDecimalSeparator();
     }
 
     static char ReadWith(const char* variable, const char* locale) {
         setenv(variable, locale, 1);
-        RefreshDecimalSeparator();
-        return DecimalSeparator();
+        return UserDecimalSeparator();
     }
 
 private:
     static constexpr const char* Variables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
-    char separator = DecimalSeparator();
 };
 
 TEST_F(DecimalSeparatorSetting, FollowsTheUserLocale) {
@@ -101,26 +100,22 @@ TEST_F(DecimalSeparatorSetting, ReadingLeavesTheProcessLocaleAlone) {
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 
-// A change of the regional settings applies to every conversion after the
-// refresh.
-TEST_F(DecimalSeparatorSetting, ConversionsFollowARefresh) {
-    ReadWith("LC_ALL", "ru_RU.UTF-8");
+// A change of the regional settings applies to every conversion of the
+// program after the refresh.
+TEST_F(DecimalSeparatorSetting, ProgramConversionsFollowARefresh) {
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    RefreshDecimalSeparator();
+    EXPECT_EQ(DecimalSeparator(), ',');
     EXPECT_EQ(StrToFloat("5,5"), 5.5);
-    EXPECT_EQ(FloatToStr(25.08), "25,08");
+    EXPECT_EQ(FloatToStr(25.08, ProgramNumberFormat()), "25,08");
 
-    ReadWith("LC_ALL", "C");
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(DecimalSeparator(), ',') << "only a refresh re-reads the setting";
+    RefreshDecimalSeparator();
     EXPECT_EQ(StrToFloat("5.5"), 5.5);
     EXPECT_ANY_THROW(StrToFloat("5,5"));
-    EXPECT_EQ(FloatToStr(25.08), "25.08");
-    EXPECT_EQ(FloatToStrF(3.5, ffFixed, 5, 2), "3.50");
-}
-
-TEST_F(DecimalSeparatorSetting, SetOverridesUntilTheNextRefresh) {
-    ReadWith("LC_ALL", "C");
-    SetDecimalSeparator(',');
-    EXPECT_EQ(DecimalSeparator(), ',');
-    RefreshDecimalSeparator();
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(FloatToStr(25.08, ProgramNumberFormat()), "25.08");
+    EXPECT_EQ(FloatToStrF(3.5, ffFixed, 5, 2, ProgramNumberFormat()), "3.50");
 }
 
 }  // namespace

@@ -6,19 +6,15 @@
 
 #include <string>
 
-#include "decimal_separator.h"
+#include "number_format.h"
 
 class EachSeparator : public ::testing::TestWithParam<char> {
 protected:
-    void SetUp() override { SetDecimalSeparator(GetParam()); }
-    void TearDown() override { SetDecimalSeparator(saved); }
+    const NumberFormat format{GetParam()};
 
     std::string WithSeparator(std::string text) const {
         if (GetParam() == '.')
             for (char& c : text) c = c == ',' ? '.' : c == '.' ? ',' : c;
         return text;
     }
-
-private:
-    char saved = DecimalSeparator();
 };

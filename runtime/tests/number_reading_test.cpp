@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "exceptions.h"
+#include "extended_printing.h"
 #include "separator_fixture.h"
 
 namespace {
@@ -27,24 +27,24 @@ const Reading Accepted[] = {
     {",", 0},
     {"1e2", 100},
     {"1E+2", 100},
-    {"1e-2", 1e-2L},
-    {"-1,5e-3", -1.5e-3L},
-    {"0,1", 0.1L},
+    {"1e-2", Bits(0xA3D70A3D70A3D70A, -70)},
+    {"-1,5e-3", -Bits(0xC49BA5E353F7CED9, -73)},
+    {"0,1", Bits(0xCCCCCCCCCCCCCCCD, -67)},
     {"1e", 1},
     {"1e-", 1},
     {"1,000", 1},
     {"007", 7},
     // Nineteen digits and the extended precision: 2^53 + 1 is no double.
-    {"9007199254740993", 9007199254740993.0L},
-    {"1234567890123456789", 1234567890123456789.0L},
-    {"12345678,90123456789e-3", 12345.67890123456789L},
+    {"9007199254740993", Extended(9007199254740993)},
+    {"1234567890123456789", Extended(1234567890123456789)},
+    {"12345678,90123456789e-3", Bits(0xC0E6B731E29EBB82, -50)},
     // The range is that of the extended real; powers from 10^28 on are
     // rounded once per table factor, so 10^600 lands one unit below the
     // nearest value.
-    {"1e600", 0x8EB39714297EFB27p1930L},
-    {"1e4932", 0xD72CB2A95C7EF6CDp16320L},
+    {"1e600", Bits(0x8EB39714297EFB27, 1930)},
+    {"1e4932", Bits(0xD72CB2A95C7EF6CD, 16320)},
     // Underflow is silent.
-    {"1e-4950", 0x3p-16445L},
+    {"1e-4950", Bits(0x3, -16445)},
     {"1e-4999", 0},
     {"0e4999", 0},
     {"," + std::string(6000, '0') + "1", 0},
@@ -53,15 +53,15 @@ const Reading Accepted[] = {
 TEST_P(NumberReading, ReadsNumbers) {
     for (const Reading& r : Accepted) {
         const std::string text = WithSeparator(r.text);
-        EXPECT_EQ(StrToFloat(text), r.value) << text.substr(0, 30);
+        EXPECT_EQ(StrToFloat(text, format), r.value) << text.substr(0, 30);
     }
 }
 
 TEST_P(NumberReading, MinusOnZeroGivesNegativeZero) {
     for (const char* text : {"-0", "-,", "-0e-5"}) {
-        const Extended value = StrToFloat(WithSeparator(text));
+        const Extended value = StrToFloat(WithSeparator(text), format);
         EXPECT_EQ(value, 0) << text;
-        EXPECT_TRUE(std::signbit(value)) << text;
+        EXPECT_TRUE(value.SignBit()) << text;
     }
 }
 
@@ -84,7 +84,7 @@ TEST_P(NumberReading, RejectsWithTheTextInTheMessage) {
     for (const std::string& r : Rejected) {
         const std::string text = WithSeparator(r);
         try {
-            StrToFloat(text);
+            StrToFloat(text, format);
             ADD_FAILURE() << "accepted: " << text.substr(0, 30);
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message, "'" + text + "' is not a valid floating point value");
@@ -92,12 +92,11 @@ TEST_P(NumberReading, RejectsWithTheTextInTheMessage) {
     }
 }
 
-TEST_P(NumberReading, TryReadNumberUsesItsOwnSeparator) {
-    const char other = GetParam() == ',' ? '.' : ',';
+TEST_P(NumberReading, TryReadNumberLeavesTheValueAloneOnFailure) {
     Extended value = 42;
-    EXPECT_FALSE(TryReadNumber(std::string("5") + GetParam() + "5", other, value));
+    EXPECT_FALSE(TryReadNumber(WithSeparator("5.5"), format, value));
     EXPECT_EQ(value, 42);
-    EXPECT_TRUE(TryReadNumber(std::string("5") + other + "5", other, value));
+    EXPECT_TRUE(TryReadNumber(WithSeparator("5,5"), format, value));
     EXPECT_EQ(value, 5.5);
 }
 

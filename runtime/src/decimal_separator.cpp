@@ -9,13 +9,11 @@
 #include <cstring>
 #endif
 
-namespace {
-
 #ifdef _WIN32
 
 // The thread locale is the user's default at start-up; the application sets
 // it again before each refresh that a settings change starts.
-char ReadUserSeparator() {
+char UserDecimalSeparator() {
     char buffer[2];
     return GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, 2) > 0 ? buffer[0] : '.';
 }
@@ -24,7 +22,7 @@ char ReadUserSeparator() {
 
 // The user's locale for numbers as the C library resolves it from LC_ALL,
 // LC_NUMERIC and LANG, read without changing the process locale.
-char ReadUserSeparator() {
+char UserDecimalSeparator() {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
     if (user == locale_t{}) return '.';
     const char* radix = nl_langinfo_l(RADIXCHAR, user);
@@ -34,20 +32,3 @@ char ReadUserSeparator() {
 }
 
 #endif
-
-// Read at start-up, before any window exists.
-char separatorSetting = ReadUserSeparator();
-
-}  // namespace
-
-char DecimalSeparator() {
-    return separatorSetting;
-}
-
-void RefreshDecimalSeparator() {
-    separatorSetting = ReadUserSeparator();
-}
-
-void SetDecimalSeparator(char separator) {
-    separatorSetting = separator;
-}

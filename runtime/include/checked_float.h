@@ -10,14 +10,14 @@
 
 // An extended result of one operation on finite operands.
 inline Extended Checked(Extended result) {
-    if (std::isnan(result)) throw EInvalidOp();
-    if (std::isinf(result)) throw EOverflow();
+    if (result.IsNaN()) throw EInvalidOp();
+    if (result.IsInfinite()) throw EOverflow();
     return result;
 }
 
 inline Extended CheckedDivide(Extended dividend, Extended divisor) {
-    if (divisor == 0) {
-        if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
+    if (divisor.IsZero()) {
+        if (dividend.IsZero() || dividend.IsNaN()) throw EInvalidOp();
         throw EZeroDivide();
     }
     return Checked(dividend / divisor);
@@ -25,8 +25,7 @@ inline Extended CheckedDivide(Extended dividend, Extended divisor) {
 
 // Stores an extended value as a double, rounded to nearest-even.
 inline double ToDouble(Extended value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
-    if (std::isnan(stored) && !std::isnan(value)) throw EInvalidOp();
+    const double stored = value.ToDouble();
+    if (value.IsFinite() && !std::isfinite(stored)) throw EOverflow();
     return stored;
 }

@@ -1,0 +1,7 @@
+#pragma once
+// What number texts depend on besides the value: the decimal separator, one
+// character used in reading and in writing. No thousands separator is ever
+// written or accepted.
+struct NumberFormat {
+    char decimalSeparator = '.';
+};

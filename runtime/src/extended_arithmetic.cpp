@@ -1,0 +1,122 @@
+// The four operations, each rounded once to nearest-even, with the FPU's
+// results for infinite, NaN and zero operands.
+#include "extended_parts.h"
+
+namespace {
+
+constexpr std::uint64_t QuietBit = Extended::LeadingBit >> 1;
+
+bool IsSignalling(Extended x) {
+    return x.IsNaN() && (x.Significand() & QuietBit) == 0;
+}
+
+bool IsRefused(Extended x) {
+    return x.IsNaN() && (x.Significand() & Extended::LeadingBit) == 0;
+}
+
+Extended Quiet(Extended x) {
+    return Extended::FromBits(x.SignAndExponent(), x.Significand() | QuietBit);
+}
+
+// The NaN that an operation with at least one NaN operand gives: a quiet one
+// before a signalling one, of two alike the one with the larger significand
+// (the positive one when those are equal), always quietened. Encodings the
+// FPU refuses as operands give its default NaN.
+Extended PropagateNaN(Extended a, Extended b) {
+    if (IsRefused(a) || IsRefused(b)) return Extended::Indefinite();
+    if (!b.IsNaN()) return Quiet(a);
+    if (!a.IsNaN()) return Quiet(b);
+    if (IsSignalling(a) != IsSignalling(b)) return IsSignalling(a) ? b : a;
+    const std::uint64_t x = a.Significand() | QuietBit, y = b.Significand() | QuietBit;
+    if (x != y) return Quiet(x > y ? a : b);
+    return Quiet(a.SignBit() && !b.SignBit() ? b : a);
+}
+
+std::uint16_t WithSign(bool negative) {
+    return negative ? 0x8000 : 0;
+}
+
+Extended Zero(bool negative) {
+    return Extended::FromBits(WithSign(negative), 0);
+}
+
+// a + b with b's sign already turned for a subtraction.
+Extended Add(Extended a, Extended b, bool negateB) {
+    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    const bool bNegative = b.SignBit() != negateB;
+    if (a.IsInfinite() || b.IsInfinite()) {
+        if (a.IsInfinite() && b.IsInfinite() && a.SignBit() != bNegative) return Extended::Indefinite();
+        return a.IsInfinite() ? a : Extended::Infinity(bNegative);
+    }
+    if (b.IsZero()) return a.IsZero() ? Zero(a.SignBit() && bNegative) : a;
+    if (a.IsZero()) return Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand());
+
+    Unpacked x = Unpack(a), y = Unpack(b);
+    y.negative = bNegative;
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) std::swap(x, y);
+    // The smaller operand aligned below the larger; what falls off the
+    // 128 bits only matters as a sticky bit.
+    const Wide larger{x.significand, 0};
+    const Wide smaller = ShiftRightSticky({y.significand, 0}, std::min(x.exponent - y.exponent, 128));
+    if (x.negative == y.negative) {
+        bool carry;
+        Wide sum = AddWide(larger, smaller, carry);
+        if (!carry) return RoundToExtended(x.negative, x.exponent, sum);
+        sum = ShiftRightSticky(sum, 1);
+        sum.hi |= Extended::LeadingBit;
+        return RoundToExtended(x.negative, x.exponent + 1, sum);
+    }
+    const Wide difference = SubtractWide(larger, smaller);
+    // Exact cancellation gives +0 when rounding to nearest.
+    if (difference.hi == 0 && difference.lo == 0) return {};
+    const int shift = CountLeadingZeros(difference);
+    return RoundToExtended(x.negative, x.exponent - shift, ShiftLeft(difference, shift));
+}
+
+}  // namespace
+
+Extended operator+(Extended a, Extended b) {
+    return Add(a, b, false);
+}
+
+Extended operator-(Extended a, Extended b) {
+    return Add(a, b, true);
+}
+
+Extended operator*(Extended a, Extended b) {
+    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    const bool negative = a.SignBit() != b.SignBit();
+    if (a.IsInfinite() || b.IsInfinite()) return a.IsZero() || b.IsZero() ? Extended::Indefinite() : Extended::Infinity(negative);
+    if (a.IsZero() || b.IsZero()) return Zero(negative);
+
+    const Unpacked x = Unpack(a), y = Unpack(b);
+    const Wide product = MultiplyWide(x.significand, y.significand);
+    // Two significands of [1, 2) multiply to [1, 4).
+    if ((product.hi & Extended::LeadingBit) != 0) return RoundToExtended(negative, x.exponent + y.exponent + 1, product);
+    return RoundToExtended(negative, x.exponent + y.exponent, ShiftLeft(product, 1));
+}
+
+Extended operator/(Extended a, Extended b) {
+    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    const bool negative = a.SignBit() != b.SignBit();
+    if (a.IsInfinite()) return b.IsInfinite() ? Extended::Indefinite() : Extended::Infinity(negative);
+    if (b.IsInfinite()) return Zero(negative);
+    if (b.IsZero()) return a.IsZero() ? Extended::Indefinite() : Extended::Infinity(negative);
+    if (a.IsZero()) return Zero(negative);
+
+    const Unpacked x = Unpack(a), y = Unpack(b);
+    // The dividend as a 128-bit figure below 2^64 × divisor, so that the
+    // quotient has exactly 64 bits, the top one set.
+    const bool atLeast = x.significand >= y.significand;
+    const std::uint64_t high = atLeast ? x.significand >> 1 : x.significand;
+    const std::uint64_t low = atLeast ? x.significand << 63 : 0;
+    std::uint64_t remainder;
+    const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
+    // Below the quotient only the remainder's size against half the divisor
+    // matters: more, exactly half, less, or nothing.
+    const std::uint64_t rest = remainder == 0                     ? 0
+                               : remainder > y.significand - remainder ? Extended::LeadingBit | 1
+                               : remainder == y.significand - remainder ? Extended::LeadingBit
+                                                                        : 1;
+    return RoundToExtended(negative, x.exponent - y.exponent - (atLeast ? 0 : 1), {quotient, rest});
+}
