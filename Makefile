@@ -83,5 +83,15 @@ test-sanitize: setup
 	cmake --build $(SANITIZE_BUILD)
 	ctest --test-dir $(SANITIZE_BUILD) -j2 --output-on-failure $(CTEST_FLAGS)
 
+# Builds the generator and lab5-key for Linux on ARM64 (qemu-user),
+# WebAssembly (node) and Windows on x86-64 (wine), in build-arm64, build-wasm
+# and build-windows, and runs their tests there, the committed answer key
+# among them; CROSS_TARGETS chooses some of them.
+CROSS_TARGETS ?= arm64 wasm windows
+.PHONY: test-cross
+test-cross: setup
+	@bash scripts/setup cross
+	bash scripts/test-cross $(CROSS_TARGETS)
+
 clean:
 	rm -rf $(BUILD)
