@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Prints, for each conversion, the C library's time divided by lab5's.
+"""Prints, for each conversion, the C library's time divided by lab5's, and
+for each operation of the extended real, its time divided by the x87's.
 
 Reads Google Benchmark's JSON (a file named on the command line, or standard
-input). Benchmarks are named "<conversion>/lab5" and "<conversion>/libc".
-With repetitions the medians are compared, otherwise the single runs.
+input). Benchmarks are named "<conversion>/lab5" and "<conversion>/libc", or
+"<operation>/Extended" and "<operation>/x87". With repetitions the medians
+are compared, otherwise the single runs.
 """
 import json
 import sys
@@ -15,12 +17,13 @@ def main() -> int:
     medians = [r for r in runs if r.get("aggregate_name") == "median"]
     chosen = medians or [r for r in runs if r.get("run_type", "iteration") == "iteration"]
 
-    # Time of one conversion (one generation for GenerateTrials), from the
-    # CPU time, which other processes on the machine disturb least.
+    # Time of one conversion (one generation for GenerateTrials, one operation
+    # for the extended real), from the CPU time, which other processes on the
+    # machine disturb least.
     times = {}
     for run in chosen:
-        conversion, _, side = run.get("run_name", run["name"]).rpartition("/")
-        times.setdefault(conversion, {})[side] = 1e9 / run["items_per_second"]
+        name, _, side = run.get("run_name", run["name"]).rpartition("/")
+        times.setdefault(name, {})[side] = 1e9 / run["items_per_second"]
 
     print(f"{'ns per call':<24}{'lab5':>9}{'libc':>9}{'libc/lab5':>11}")
     for conversion, sides in sorted(times.items()):
@@ -28,6 +31,12 @@ def main() -> int:
             ratio = sides["libc"] / sides["lab5"]
             goal = "" if ratio >= 2 else "  (below the 2x goal)"
             print(f"{conversion:<24}{sides['lab5']:>9.1f}{sides['libc']:>9.1f}{ratio:>10.2f}x{goal}")
+
+    print(f"\n{'ns per operation':<24}{'Extended':>9}{'x87':>9}{'Ext./x87':>11}")
+    for operation, sides in sorted(times.items()):
+        if "Extended" in sides and "x87" in sides:
+            ratio = sides["Extended"] / sides["x87"]
+            print(f"{operation:<24}{sides['Extended']:>9.2f}{sides['x87']:>9.2f}{ratio:>10.2f}x")
     return 0
 
 

@@ -10,8 +10,6 @@ namespace {
 constexpr std::uint64_t TenTo17 = 100000000000000000;
 constexpr std::uint64_t TenTo18 = 1000000000000000000;
 constexpr int FigureLength = 18;
-// The smallest normal magnitude; anything below it writes as zero.
-constexpr Extended SmallestNormal = Extended::FromBits(1, Extended::LeadingBit);
 
 // The power-of-two exponent of a magnitude of at least the smallest normal;
 // a pseudo-denormal (exponent field 0) counts like a denormal, as 2^-16382.
@@ -70,7 +68,8 @@ DecimalForm ToDecimalForm(Extended v, int precision, int decimals) {
         form.negative = v.SignBit();
         return form;
     }
-    if (v.Abs() < SmallestNormal) return form;
+    // Zero and subnormals; a pseudo-denormal is worth the smallest normal.
+    if (v.Field() == 0 && (v.Significand() & Extended::LeadingBit) == 0) return form;
 
     char figure[FigureLength];
     int exponent;

@@ -1,6 +1,7 @@
 // The four operations, each rounded once to nearest-even, with the FPU's
 // results for infinite, NaN and zero operands.
 #include "extended_parts.h"
+#include "quotient.h"
 
 namespace {
 
@@ -40,16 +41,30 @@ Extended Zero(bool negative) {
     return Extended::FromBits(WithSign(negative), 0);
 }
 
+// Both normal, the common case: already unpacked but for the exponent.
+bool BothNormal(Extended a, Extended b) {
+    const auto normal = [](Extended x) {
+        return static_cast<unsigned>(x.Field() - 1) < Extended::MaxField - 1 && (x.Significand() & Extended::LeadingBit) != 0;
+    };
+    return normal(a) && normal(b);
+}
+
+Unpacked UnpackNormal(Extended x) {
+    return {x.SignBit(), x.Field() - Extended::Bias, x.Significand()};
+}
+
 // a + b with b's sign already turned for a subtraction.
 Extended Add(Extended a, Extended b, bool negateB) {
-    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool bNegative = b.SignBit() != negateB;
-    if (a.IsInfinite() || b.IsInfinite()) {
-        if (a.IsInfinite() && b.IsInfinite() && a.SignBit() != bNegative) return Extended::Indefinite();
-        return a.IsInfinite() ? a : Extended::Infinity(bNegative);
+    if (!BothNormal(a, b)) {
+        if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+        if (a.IsInfinite() || b.IsInfinite()) {
+            if (a.IsInfinite() && b.IsInfinite() && a.SignBit() != bNegative) return Extended::Indefinite();
+            return a.IsInfinite() ? a : Extended::Infinity(bNegative);
+        }
+        if (b.IsZero()) return a.IsZero() ? Zero(a.SignBit() && bNegative) : a;
+        if (a.IsZero()) return Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand());
     }
-    if (b.IsZero()) return a.IsZero() ? Zero(a.SignBit() && bNegative) : a;
-    if (a.IsZero()) return Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand());
 
     Unpacked x = Unpack(a), y = Unpack(b);
     y.negative = bNegative;
@@ -73,6 +88,14 @@ Extended Add(Extended a, Extended b, bool negateB) {
     return RoundToExtended(x.negative, x.exponent - shift, ShiftLeft(difference, shift));
 }
 
+Extended Multiply(Unpacked x, Unpacked y) {
+    const bool negative = x.negative != y.negative;
+    const Wide product = MultiplyWide(x.significand, y.significand);
+    // Two significands of [1, 2) multiply to [1, 4).
+    if ((product.hi & Extended::LeadingBit) != 0) return RoundToExtended(negative, x.exponent + y.exponent + 1, product);
+    return RoundToExtended(negative, x.exponent + y.exponent, ShiftLeft(product, 1));
+}
+
 }  // namespace
 
 Extended operator+(Extended a, Extended b) {
@@ -84,19 +107,17 @@ Extended operator-(Extended a, Extended b) {
 }
 
 Extended operator*(Extended a, Extended b) {
+    if (BothNormal(a, b)) return Multiply(UnpackNormal(a), UnpackNormal(b));
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool negative = a.SignBit() != b.SignBit();
     if (a.IsInfinite() || b.IsInfinite()) return a.IsZero() || b.IsZero() ? Extended::Indefinite() : Extended::Infinity(negative);
     if (a.IsZero() || b.IsZero()) return Zero(negative);
 
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    const Wide product = MultiplyWide(x.significand, y.significand);
-    // Two significands of [1, 2) multiply to [1, 4).
-    if ((product.hi & Extended::LeadingBit) != 0) return RoundToExtended(negative, x.exponent + y.exponent + 1, product);
-    return RoundToExtended(negative, x.exponent + y.exponent, ShiftLeft(product, 1));
+    return Multiply(Unpack(a), Unpack(b));
 }
 
 Extended operator/(Extended a, Extended b) {
+    if (BothNormal(a, b)) return Quotient(UnpackNormal(a), UnpackNormal(b), DivideWide);
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool negative = a.SignBit() != b.SignBit();
     if (a.IsInfinite()) return b.IsInfinite() ? Extended::Indefinite() : Extended::Infinity(negative);
@@ -104,19 +125,5 @@ Extended operator/(Extended a, Extended b) {
     if (b.IsZero()) return a.IsZero() ? Extended::Indefinite() : Extended::Infinity(negative);
     if (a.IsZero()) return Zero(negative);
 
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    // The dividend as a 128-bit figure below 2^64 × divisor, so that the
-    // quotient has exactly 64 bits, the top one set.
-    const bool atLeast = x.significand >= y.significand;
-    const std::uint64_t high = atLeast ? x.significand >> 1 : x.significand;
-    const std::uint64_t low = atLeast ? x.significand << 63 : 0;
-    std::uint64_t remainder;
-    const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
-    // Below the quotient only the remainder's size against half the divisor
-    // matters: more, exactly half, less, or nothing.
-    const std::uint64_t rest = remainder == 0                     ? 0
-                               : remainder > y.significand - remainder ? Extended::LeadingBit | 1
-                               : remainder == y.significand - remainder ? Extended::LeadingBit
-                                                                        : 1;
-    return RoundToExtended(negative, x.exponent - y.exponent - (atLeast ? 0 : 1), {quotient, rest});
+    return Quotient(Unpack(a), Unpack(b), DivideWide);
 }

@@ -17,6 +17,11 @@ bool IsDigit(char c) {
 // leaves digits over and the text is rejected.
 constexpr int ExponentStop = 500;
 
+// M × 10 + digit fits 64 bits while M is below 2^64 / 10, or equal to it
+// (1844674407370955161) with a digit up to 5.
+constexpr std::uint64_t ExactLimit = UINT64_MAX / 10;
+constexpr int ExactLastDigit = static_cast<int>(UINT64_MAX % 10);
+
 // Beyond this power the scaling saturates to zero or infinity, so larger
 // powers need not be told apart.
 constexpr std::int64_t PowerBound = 5120;
@@ -44,20 +49,19 @@ bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& 
     Extended mantissa;
     bool numeric = false;
     const auto readDigits = [&] {
-        std::int64_t count = 0;
-        for (; IsDigit(at(i)); ++i, ++count) {
+        const std::size_t start = i;
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
             const int digit = text[i] - '0';
-            if (inexact) {
-                mantissa = mantissa * 10 + digit;
-            } else if (exact <= (UINT64_MAX - static_cast<std::uint64_t>(digit)) / 10) {
+            if (!inexact && (exact < ExactLimit || (exact == ExactLimit && digit <= ExactLastDigit))) {
                 exact = exact * 10 + static_cast<std::uint64_t>(digit);
-            } else {
-                inexact = true;
-                mantissa = Extended(exact) * 10 + digit;
+                continue;
             }
+            if (!inexact) mantissa = Extended(exact);
+            inexact = true;
+            mantissa = mantissa * 10 + digit;
         }
-        numeric = numeric || count > 0;
-        return count;
+        numeric = numeric || i > start;
+        return static_cast<std::int64_t>(i - start);
     };
     readDigits();
     std::int64_t decimals = 0;

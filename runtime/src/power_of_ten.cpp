@@ -1,5 +1,9 @@
 #include "power_of_ten.h"
 
+#include <array>
+
+#include "quotient.h"
+
 namespace {
 
 // A normalised significand and the power of two of its last bit.
@@ -50,7 +54,30 @@ constexpr Extended LargePowers[10] = {
     Entry(0xC46052028A20979B, 13543), Entry(0xAE3511626ED559F0, 15244),
 };
 
+// The reciprocals of the entries' significands: dividing by a power of ten
+// is what reading a number with decimals does, and two multiplications are
+// much faster than the divisions a general quotient needs.
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> Reciprocals(const Extended (&powers)[N]) {
+    std::array<std::uint64_t, N> reciprocals{};
+    for (std::size_t i = 0; i < N; ++i) reciprocals[i] = Reciprocal(powers[i].Significand());
+    return reciprocals;
+}
+
+constexpr auto SmallReciprocals = Reciprocals(SmallPowers);
+constexpr auto MediumReciprocals = Reciprocals(MediumPowers);
+constexpr auto LargeReciprocals = Reciprocals(LargePowers);
+
 constexpr int Limit = 5120;
+
+// v / power, rounded as the quotient of any two values is.
+Extended DivideByPower(Extended v, Extended power, std::uint64_t reciprocal) {
+    if (v.IsZero() || !v.IsFinite()) return v / power;
+    return Quotient(Unpack(v), Unpack(power),
+                    [reciprocal](std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+                        return DivideByReciprocal(high, low, divisor, reciprocal, remainder);
+                    });
+}
 
 }  // namespace
 
@@ -59,9 +86,16 @@ Extended ScaleByPowerOfTen(Extended v, int n) {
     if (n <= -Limit) return Extended::FromBits(v.SignBit() ? 0x8000 : 0, 0);
     const bool divide = n < 0;
     const int a = divide ? -n : n;
-    const auto apply = [&](Extended factor) { v = divide ? v / factor : v * factor; };
-    if (a % 32 != 0) apply(SmallPowers[a % 32]);
-    if (a / 32 % 16 != 0) apply(MediumPowers[a / 32 % 16]);
-    if (a >= 512) apply(LargePowers[a / 512]);
+    // The common case, a few decimals: one factor.
+    if (a < 32) {
+        if (a == 0) return v;
+        return divide ? DivideByPower(v, SmallPowers[a], SmallReciprocals[a]) : v * SmallPowers[a];
+    }
+    const auto apply = [&](const Extended* powers, const std::uint64_t* reciprocals, int i) {
+        v = divide ? DivideByPower(v, powers[i], reciprocals[i]) : v * powers[i];
+    };
+    if (a % 32 != 0) apply(SmallPowers, SmallReciprocals.data(), a % 32);
+    if (a / 32 % 16 != 0) apply(MediumPowers, MediumReciprocals.data(), a / 32 % 16);
+    if (a >= 512) apply(LargePowers, LargeReciprocals.data(), a / 512);
     return v;
 }

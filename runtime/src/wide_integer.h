@@ -26,7 +26,7 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 // bit set, so that the quotient fits 64 bits: two schoolbook steps of one
 // 32-bit digit each, every estimate from a 64-by-32-bit division corrected
 // at most twice.
-inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+constexpr std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
     const std::uint64_t base = std::uint64_t{1} << 32;
     const std::uint64_t dHigh = divisor >> 32, dLow = divisor & 0xFFFFFFFF;
     const auto digit = [&](std::uint64_t top, std::uint64_t next) {
@@ -44,6 +44,13 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
     const std::uint64_t q0 = digit(partial, low & 0xFFFFFFFF);
     remainder = (partial << 32) + (low & 0xFFFFFFFF) - q0 * divisor;
     return q1 << 32 | q0;
+}
+
+// The reciprocal of a divisor with its top bit set, floor((2^128 - 1) /
+// divisor) - 2^64, with which DivideByReciprocal divides by it.
+constexpr std::uint64_t Reciprocal(std::uint64_t divisor) {
+    std::uint64_t remainder = 0;
+    return DivideWide(~divisor, ~std::uint64_t{0}, divisor, remainder);
 }
 
 inline Wide AddWide(Wide a, Wide b, bool& carry) {
@@ -79,4 +86,26 @@ inline Wide ShiftRightSticky(Wide a, int n) {
     }
     const bool lost = (a.lo << (64 - n)) != 0;
     return {a.hi >> n, (a.lo >> n | a.hi << (64 - n)) | (lost ? 1 : 0)};
+}
+
+// The same division as DivideWide with two multiplications instead of two
+// hardware divisions, given the divisor's reciprocal (Möller and Granlund,
+// "Improved division by invariant integers", algorithm 4).
+inline std::uint64_t DivideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                        std::uint64_t reciprocal, std::uint64_t& remainder) {
+    Wide q = MultiplyWide(reciprocal, high);
+    bool carry;
+    q = AddWide(q, {high, low}, carry);
+    std::uint64_t quotient = q.hi + 1;
+    std::uint64_t r = low - quotient * divisor;
+    if (r > q.lo) {
+        --quotient;
+        r += divisor;
+    }
+    if (r >= divisor) {
+        ++quotient;
+        r -= divisor;
+    }
+    remainder = r;
+    return quotient;
 }

@@ -11,6 +11,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "power_of_ten.h"
+
 namespace {
 
 using namespace oracle;
@@ -113,6 +115,26 @@ TEST(ExtendedOracle, AMillionOperationsAgreeBitForBit) {
         expectAgreement(Compare(Operation::Multiply, a, Extended::Scaled(1, bits.Below(200) - 100)));
     }
     EXPECT_EQ(failures, 0);
+}
+
+// Dividing by the powers of ten has its own way to the quotient: the
+// reciprocals of the table entries.
+TEST(ExtendedOracle, DivisionsByPowersOfTenAgree) {
+    Bits bits;
+    for (int i = 0; i < 50000; ++i) {
+        const Extended v = Operand(bits);
+        const int n = bits.Below(2) == 0 ? bits.Below(32) : bits.Below(5120);
+        // The same chain of quotients on the FPU, with the table's own entries.
+        volatile long double expected = ToHardware(v);
+        for (const int factor : {n % 32, n / 32 % 16 * 32, n / 512 * 512}) {
+            if (factor == 0) continue;
+            const volatile long double entry = ToHardware(ScaleByPowerOfTen(1, factor));
+            expected = expected / entry;
+        }
+        const Extended scaled = ScaleByPowerOfTen(v, -n);
+        ASSERT_TRUE(SameBits(FromHardware(expected), scaled)) << Hex(v) << " / 10^" << n << ": FPU "
+                                                               << Hex(FromHardware(expected)) << ", Extended " << Hex(scaled);
+    }
 }
 
 TEST(ExtendedOracle, DoublesWidenExactly) {
