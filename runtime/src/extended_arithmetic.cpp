@@ -53,7 +53,8 @@ Unpacked UnpackNormal(Extended x) {
     return {x.SignBit(), x.Field() - Extended::Bias, x.Significand()};
 }
 
-// a + b with b's sign already turned for a subtraction.
+// a + b, or a - b with negateB: b's sign is turned only past the NaN
+// operands, whose sign the FPU keeps.
 Extended Add(Extended a, Extended b, bool negateB) {
     const bool bNegative = b.SignBit() != negateB;
     if (!BothNormal(a, b)) {
