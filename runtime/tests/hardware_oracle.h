@@ -113,15 +113,16 @@ inline Extended Checked(Operation operation, Extended a, Extended b) {
 // An empty text when both agree on a op b: result bits, the error raised
 // for finite operands (the only ones the program has), and the ordering.
 inline std::string Compare(Operation operation, Extended a, Extended b) {
-    const std::string where = Hex(a) + " " + OperationSymbols[static_cast<int>(operation)] + " " + Hex(b);
+    // Only written out when needed: the comparisons run by the million.
+    const auto where = [&] { return Hex(a) + " " + OperationSymbols[static_cast<int>(operation)] + " " + Hex(b); };
     std::feclearexcept(FE_ALL_EXCEPT);
     const Extended hardware = FromHardware(OnHardware(operation, ToHardware(a), ToHardware(b)));
     const Error flagged = FlaggedError();
     const Extended software = InSoftware(operation, a, b);
-    if (!SameBits(hardware, software)) return where + ": FPU " + Hex(hardware) + ", Extended " + Hex(software);
+    if (!SameBits(hardware, software)) return where() + ": FPU " + Hex(hardware) + ", Extended " + Hex(software);
     if (a.IsFinite() && b.IsFinite()) {
         const Error raised = CheckedError([&] { Checked(operation, a, b); });
-        if (raised != flagged) return where + ": FPU flags " + Name(flagged) + ", checked raises " + Name(raised);
+        if (raised != flagged) return where() + ": FPU flags " + Name(flagged) + ", checked raises " + Name(raised);
     }
     return {};
 }
