@@ -104,5 +104,15 @@ test-fresh-root:
 	@bash scripts/setup fresh-root
 	bash scripts/test-fresh-root
 
+# Builds the generator and lab5-key for Linux on ARM64 (qemu-user),
+# WebAssembly (node) and Windows on x86-64 (wine), in build-arm64, build-wasm
+# and build-windows, and runs their tests there, the committed answer key
+# among them; CROSS_TARGETS chooses some of them.
+CROSS_TARGETS ?= arm64 wasm windows
+.PHONY: test-cross
+test-cross:
+	@bash scripts/setup cross
+	bash scripts/test-cross $(CROSS_TARGETS)
+
 clean:
 	rm -rf $(BUILD)

@@ -1,12 +1,9 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
-#include <QGuiApplication>
-
 #include <csignal>
-#include <fcntl.h>
+#include <cstdio>
 #include <iostream>
 #include <new>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "answer_key.h"
@@ -14,22 +11,40 @@
 #include "delimited_output.h"
 #include "key_options.h"
 #include "key_records.h"
+#include "output_descriptor.h"
+#include "text_output.h"
+
+#ifdef LAB5_KEY_PDF
+#include <QGuiApplication>
+
 #include "output_file.h"
 #include "pdf_output.h"
-#include "text_output.h"
+#endif
+
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
 const std::string StandardOutput = "standard output";
+const int StandardOutputDescriptor = 1;
 
 // A standard descriptor the program was started without is taken by
 // /dev/null opened for reading: no file opened later lands on it, and a write
 // to it still fails (EBADF) as a write to a closed one does.
 void ReserveClosedStandardDescriptors() {
+#ifndef _WIN32
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) == -1) open("/dev/null", O_RDONLY);
     }
+#endif
 }
+
+#ifdef LAB5_KEY_PDF
 
 // Fonts and painting need a Qt application but never a display: unless told
 // otherwise Qt's offscreen platform serves, so a key can be made in a
@@ -45,9 +60,18 @@ int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* pro
         anyFailed |= keys.back().failed;
     }
     WritePdf(options.output, keys);
-    if (options.output == "-") CloseChecked(STDOUT_FILENO, StandardOutput);
+    if (options.output == "-") CloseChecked(StandardOutputDescriptor, StandardOutput);
     return anyFailed ? 1 : 0;
 }
+
+#else
+
+int WritePdfKey(const KeyOptions&, const NumberFormat&, char*) {
+    std::cerr << "lab5-key: the pdf format is not built into this lab5-key (it was built without Qt)\n";
+    return 2;
+}
+
+#endif
 
 // Each entry is written as soon as it is made, so a failure later on keeps
 // what came before.
@@ -63,9 +87,9 @@ int WriteStreamKey(const KeyOptions& options, const NumberFormat& format) {
             case KeyFormat::Csv: WriteCsv(out, KeyRecords(key)); break;
             case KeyFormat::Pdf: break;  // written whole by WritePdfKey
         }
-        WriteAll(STDOUT_FILENO, out.view(), StandardOutput);
+        WriteAll(StandardOutputDescriptor, out.view(), StandardOutput);
     }
-    CloseChecked(STDOUT_FILENO, StandardOutput);
+    CloseChecked(StandardOutputDescriptor, StandardOutput);
     return anyFailed ? 1 : 0;
 }
 
@@ -86,9 +110,16 @@ int Run(int argc, char** argv) {
 // command line that cannot be taken.
 int main(int argc, char** argv) {
     ReserveClosedStandardDescriptors();
+#ifdef SIGXFSZ
     // Past a file-size limit a write then fails with EFBIG, which is reported,
     // instead of the signal ending the program with a core dump.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef _WIN32
+    // The same bytes on every system: lines end as written ("\n", and "\r\n"
+    // in csv), not with a "\r" added before each "\n" by Windows' text mode.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     try {
         return Run(argc, argv);
     } catch (const UsageError& e) {

@@ -10,14 +10,6 @@
 
 namespace {
 
-OutputError CannotWrite(const std::string& name, const std::string& reason) {
-    return OutputError("cannot write " + name + ": " + reason);
-}
-
-OutputError CannotWrite(const std::string& name, int error) {
-    return CannotWrite(name, std::strerror(error));
-}
-
 // The regular file that path names, through any symbolic links, or the name a
 // new file would take; nothing when path is something else. A link in /proc
 // stands for a descriptor that is already open (/dev/stdout and /dev/fd/N lead
@@ -38,10 +30,10 @@ std::optional<std::filesystem::path> RegularFileAt(const std::string& path) {
         if (*std::next(absolute.begin()) == "proc") return std::nullopt;
         std::error_code error;
         const fs::path target = fs::read_symlink(current, error);
-        if (error) throw CannotWrite(path, error.message());
+        if (error) throw OutputError("cannot write " + path + ": " + error.message());
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    throw CannotWrite(path, std::strerror(ELOOP));
+    throw CannotWrite(path, ELOOP);
 }
 
 // A new file gets the permissions the user's umask allows, a replaced one
@@ -75,20 +67,6 @@ void ReplaceFile(const std::string& path, const std::filesystem::path& file, std
 }
 
 }  // namespace
-
-void WriteAll(int descriptor, std::string_view data, const std::string& name) {
-    while (!data.empty()) {
-        const ssize_t written = write(descriptor, data.data(), data.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && errno == EPIPE) throw ReaderGone();
-        if (written < 0) throw CannotWrite(name, errno);
-        data.remove_prefix(std::size_t(written));
-    }
-}
-
-void CloseChecked(int descriptor, const std::string& name) {
-    if (close(descriptor) != 0 && errno != EINTR) throw CannotWrite(name, errno);
-}
 
 void WriteFile(const std::string& path, std::string_view data) {
     if (path == "-") {

@@ -1,29 +1,9 @@
 #pragma once
-// Where the key's bytes go, and how a failure to put them there is reported:
-// a key that was not written whole never ends as if it had been.
-#include <stdexcept>
+// The printable key's file: written whole or not at all.
 #include <string>
 #include <string_view>
 
-// The output could not be written; the message names it and the reason.
-class OutputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The reader of a pipe has gone (as `lab5-key | head -1` does): nobody is
-// left to tell, so it ends the program without a message.
-class ReaderGone : public OutputError {
-public:
-    ReaderGone() : OutputError("the reader of the output has gone") {}
-};
-
-// Writes all of the data to the open descriptor, whose name is `name` in
-// messages.
-void WriteAll(int descriptor, std::string_view data, const std::string& name);
-
-// Closes the descriptor; a file system may report a failed write only here.
-void CloseChecked(int descriptor, const std::string& name);
+#include "output_descriptor.h"
 
 // Puts a complete document under path. A regular file, or a new one, gets it
 // through a temporary file beside it that takes the name only once it is

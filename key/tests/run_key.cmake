@@ -32,3 +32,8 @@ run_key(0 --separator , --after-failed 1E4932 --format tsv 37)
 expect_in("${out}" "37\t1\t   37,02\t   37\t   37,04\t   37,06\t   37,08\n")
 run_key(2 --after-failed 5 37)
 expect_in("${err}" "--after-failed '5' gives a table")
+
+if(NOT WITH_PDF)
+  run_key(2 --format pdf --output key.pdf 37)
+  expect_in("${err}" "the pdf format is not built into this lab5-key")
+endif()

@@ -11,6 +11,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "bit_cast.h"
+
 class Extended {
 public:
     static constexpr int Bias = 16383;
@@ -34,7 +36,7 @@ public:
     // Exact; a float widens through double, also exactly. A signalling NaN
     // comes out quiet, as from the FPU's load.
     constexpr Extended(double value) {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        const std::uint64_t bits = BitCast<std::uint64_t>(value);
         const std::uint16_t sign = (bits >> 63) != 0 ? 0x8000 : 0;
         const int field = static_cast<int>(bits >> 52) & 0x7FF;
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

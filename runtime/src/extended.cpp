@@ -13,18 +13,18 @@ double Extended::ToDouble() const {
     const std::uint64_t infinity = std::uint64_t{0x7FF} << 52;
     if (IsNaN()) {
         // The FPU keeps the sign and the top fraction bits, and quietens.
-        return std::bit_cast<double>(sign | infinity | std::uint64_t{1} << 51 | (significand_ << 1) >> 12);
+        return BitCast<double>(sign | infinity | std::uint64_t{1} << 51 | (significand_ << 1) >> 12);
     }
-    if (IsInfinite()) return std::bit_cast<double>(sign | infinity);
-    if (IsZero()) return std::bit_cast<double>(sign);
+    if (IsInfinite()) return BitCast<double>(sign | infinity);
+    if (IsZero()) return BitCast<double>(sign);
 
     // The double's exponent field, and how many bits of the significand do
     // not fit its 53 (more for a subnormal double).
     const Unpacked x = Unpack(*this);
     const int field = x.exponent + 1023;
-    if (field >= 0x7FF) return std::bit_cast<double>(sign | infinity);
+    if (field >= 0x7FF) return BitCast<double>(sign | infinity);
     const int dropped = field >= 1 ? 11 : 11 + 1 - field;
-    if (dropped > 64) return std::bit_cast<double>(sign);
+    if (dropped > 64) return BitCast<double>(sign);
     const std::uint64_t kept = dropped == 64 ? 0 : x.significand >> dropped;
     const std::uint64_t rest = x.significand << (64 - dropped) >> (64 - dropped);
     const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
@@ -32,7 +32,7 @@ double Extended::ToDouble() const {
     // The leading bit of a normal figure adds one to the field, and a carry
     // out of the figure one more: that is how the exponent comes out right.
     const std::uint64_t bits = field >= 1 ? (static_cast<std::uint64_t>(field - 1) << 52) + rounded : rounded;
-    return std::bit_cast<double>(sign | bits);
+    return BitCast<double>(sign | bits);
 }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {

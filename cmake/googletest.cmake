@@ -1,0 +1,38 @@
+# GoogleTest for the tests. Debian's library is built for this machine only,
+# so a cross build compiles GoogleTest for its target from the sources of
+# Debian's googletest package.
+include(GoogleTest)
+
+# Registers the GoogleTest program `target` with CTest, each of its tests on
+# its own; in a cross build, where every start goes through an emulator
+# (wine takes a second or more), the whole program as one test. Takes
+# gtest_discover_tests' PROPERTIES.
+function(lab5_add_gtests target)
+  if(NOT CMAKE_CROSSCOMPILING)
+    gtest_discover_tests(${target} ${ARGN})
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+  add_test(NAME ${target} COMMAND ${target})
+  if(arg_PROPERTIES)
+    set_tests_properties(${target} PROPERTIES ${arg_PROPERTIES})
+  endif()
+endfunction()
+
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(GTest REQUIRED)
+  return()
+endif()
+
+set(LAB5_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+if(NOT EXISTS ${LAB5_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
+  message(FATAL_ERROR "no GoogleTest sources in ${LAB5_GOOGLETEST_SOURCE} (Debian package googletest)")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+# WebAssembly runs the tests without threads.
+if(EMSCRIPTEN)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+endif()
+# Defines GTest::gtest and GTest::gtest_main, as the package does.
+add_subdirectory(${LAB5_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
