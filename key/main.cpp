@@ -87,7 +87,7 @@ int WriteStreamKey(const KeyOptions& options, const NumberFormat& format) {
             case KeyFormat::Csv: WriteCsv(out, KeyRecords(key)); break;
             case KeyFormat::Pdf: break;  // written whole by WritePdfKey
         }
-        WriteAll(StandardOutputDescriptor, out.view(), StandardOutput);
+        WriteAll(StandardOutputDescriptor, out.str(), StandardOutput);
     }
     CloseChecked(StandardOutputDescriptor, StandardOutput);
     return anyFailed ? 1 : 0;

@@ -20,10 +20,17 @@ run_key(2 --format pdfx 37)
 expect_in("${err}" "usage: lab5-key")
 
 # A separator that would split the lines or fields, or is no text at all.
-string(ASCII 255 byte_ff)
-foreach(separator " " "\n" "\t" "${byte_ff}")
+# An emulator may hand the byte 0xFF on otherwise: node as the three bytes of
+# U+FFFD, which are refused too, but wine as "?", so under wine it cannot be
+# tried.
+set(separators " " "\n" "\t")
+if(NOT EMULATOR MATCHES "wine")
+  string(ASCII 255 byte_ff)
+  list(APPEND separators "${byte_ff}")
+endif()
+foreach(separator IN LISTS separators)
   run_key(2 --separator ${separator} 37)
-  expect_in("${err}" "lab5-key: the separator must be a printable ASCII character")
+  expect_in("${err}" "lab5-key: the separator must be")
   expect_in("${err}" "usage: lab5-key")
 endforeach()
 
