@@ -35,20 +35,23 @@ const Operands& Pairs() {
     return operands;
 }
 
+// Applies operation to every pair of operands, side by side in a and b.
+template <typename Value, typename Operation>
+void OverPairs(benchmark::State& state, const std::vector<Value>& a, const std::vector<Value>& b,
+               Operation operation) {
+    for (auto _ : state)
+        for (std::size_t i = 0; i < a.size(); ++i) benchmark::DoNotOptimize(operation(a[i], b[i]));
+    state.SetItemsProcessed(state.iterations() * a.size());
+}
+
 template <typename Operation>
 void InSoftware(benchmark::State& state, Operation operation) {
-    const Operands& o = Pairs();
-    for (auto _ : state)
-        for (std::size_t i = 0; i < o.a.size(); ++i) benchmark::DoNotOptimize(operation(o.a[i], o.b[i]));
-    state.SetItemsProcessed(state.iterations() * o.a.size());
+    OverPairs(state, Pairs().a, Pairs().b, operation);
 }
 
 template <typename Operation>
 void OnHardware(benchmark::State& state, Operation operation) {
-    const Operands& o = Pairs();
-    for (auto _ : state)
-        for (std::size_t i = 0; i < o.x.size(); ++i) benchmark::DoNotOptimize(operation(o.x[i], o.y[i]));
-    state.SetItemsProcessed(state.iterations() * o.x.size());
+    OverPairs(state, Pairs().x, Pairs().y, operation);
 }
 
 void AddExtended(benchmark::State& state) { InSoftware(state, [](Extended a, Extended b) { return a + b; }); }
