@@ -3,6 +3,7 @@
 #include "TFormHost.h"
 #include "font_height.h"
 #include "loaded_event.h"
+#include "minimised_window.h"
 #include "palette_colour.h"
 
 #include <QAccessible>
@@ -88,9 +89,14 @@ void TForm::Show()
 {
     SetVisible(true);
     // A window the user minimised is visible all the same; it comes back in
-    // its state, as a hidden one would.
-    if (isMinimized() && windowState_ != wsMinimized)
-        ShowInState();
+    // its state, as a hidden one would. Asked through Qt, a maximised window
+    // would pass through the normal state, which the first-restore fit would
+    // take for the user's restore.
+    if (isMinimized() && windowState_ != wsMinimized) {
+        const bool hadItsState = windowState_ == wsMaximized ? isMaximized() : !isMaximized();
+        if (!hadItsState || !MapMinimisedWindow(this))
+            ShowInState();
+    }
     raise();
     activateWindow();
     lastActivated = this;

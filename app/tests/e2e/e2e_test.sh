@@ -100,6 +100,27 @@ case_restore_lab_work_window() {
     e2e_close_ending_program "$LAB_WORK"
 }
 
+# A press after a failed one while the student has minimised the lab-work
+# window brings it back maximised and active; the screen is never empty.
+case_press_with_lab_work_window_minimised() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_confirm_error_box lab5
+    local lab_work
+    lab_work=$(e2e_window_titled "$E2E_LAB_WORK_TITLE") || e2e_fail "lab-work window not shown"
+    xdotool windowminimize "$lab_work"
+    e2e_wait "the lab-work window to be minimised" e2e_has_state "$lab_work" HIDDEN
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_wait "the lab-work window to be shown again" e2e_not e2e_has_state "$LAB_WORK" HIDDEN
+    e2e_wait "the lab-work window to be viewable" e2e_is_viewable "$LAB_WORK"
+    e2e_wait "the lab-work window to be active" e2e_is_active "$LAB_WORK"
+    e2e_wait "the lab-work window to be maximised" e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+    e2e_screenshot lab-work-after-minimised
+    e2e_has_state "$LAB_WORK" MAXIMIZED_VERT || e2e_fail "the lab-work window came back unmaximised"
+    e2e_close_ending_program "$LAB_WORK"
+}
+
 # The error box's caption is the title made from the executable's name.
 case_title_from_executable_name() {
     cp "$LAB5" "$E2E_TMP/LAB5.EXE"
