@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "application_title.h"
+#include "caught_exception.h"
 #include "error_box_text.h"
 #include "program_state.h"
 #include "stay_on_top_suspension.h"
@@ -89,11 +90,11 @@ void TApplication::Terminate()
     exit(0);
 }
 
-void TApplication::HandleException(const std::exception& error)
+void TApplication::HandleException(const Exception& error)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    ShowException(AsException(error));
+    ShowException(error);
 }
 
 void TApplication::ShowException(const Exception& error)
@@ -125,10 +126,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        HandleException(error);
     } catch (...) {
-        HandleException(Exception(""));
+        HandleException(CaughtException());
     }
     return false;
 }
@@ -138,11 +137,4 @@ bool TApplication::event(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         RefreshDecimalSeparator();
     return QApplication::event(event);
-}
-
-Exception AsException(const std::exception& error)
-{
-    if (const auto* exception = dynamic_cast<const Exception*>(&error))
-        return *exception;
-    return Exception("");
 }

@@ -108,9 +108,9 @@ void TForm::Close()
         OnClose(this, action);
     if (action == caNone)
         return;
-    TFormHost* host = FormHost();
-    if (host && host->MainForm() == this) {
-        host->Terminate();
+    TFormHost& host = FormHost();
+    if (host.MainForm() == this) {
+        host.Terminate();
         return;
     }
     switch (action) {
@@ -122,10 +122,7 @@ void TForm::Close()
         break;
     case caFree:
         hide();
-        if (host)
-            host->ReleaseForm(this);
-        else
-            deleteLater();
+        host.ReleaseForm(this);
         break;
     case caNone:
         break;
@@ -242,8 +239,7 @@ void TForm::PlaceOnFirstShow()
     }
     QRect area = screen()->geometry();
     if (position_ != poScreenCenter) {
-        TFormHost* host = FormHost();
-        TForm* mainForm = host ? host->MainForm() : nullptr;
+        TForm* mainForm = FormHost().MainForm();
         if (mainForm && mainForm != this && mainForm->isVisible())
             area = mainForm->frameGeometry();
     }

@@ -89,7 +89,7 @@ protected:
     // Ends the construction of a derived form: moves the described controls
     // into the client area, runs OnCreate once and shows the window if it was
     // described as visible. An error escaping OnCreate goes to the host's
-    // error box and construction goes on; without a host it propagates.
+    // error box and construction goes on.
     void AfterConstruction();
 
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include "TFormHost.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
@@ -8,6 +7,7 @@
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "qt_printing.h"
+#include "recording_host.h"
 #include "trial_generator.h"
 
 #include <QApplication>
@@ -229,21 +229,12 @@ TEST_F(LabWorkWindowTest, TabAndShiftTabMoveTheFocusOutOfTheInstructionText)
     EXPECT_EQ(Form2->Memo1->toPlainText(), text);
 }
 
-// Stands in for the application object: Form1 is the main window.
-class RecordingHost : public TFormHost {
-public:
-    TForm* MainForm() const override { return Form1; }
-    void Terminate() override { ++terminations; }
-    void HandleException(const std::exception&) override {}
-    void ReleaseForm(TForm*) override {}
-    int terminations = 0;
-};
-
 TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
 {
     RecordingHost host;
     SetFormHost(&host);
     Form1 = new TForm1;
+    host.mainForm = Form1;
     Form2->Show();
     Form1->SetVisible(false);
 
@@ -251,7 +242,6 @@ TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
     EXPECT_EQ(host.terminations, 1);
     EXPECT_FALSE(Form2->isVisible());
 
-    SetFormHost(nullptr);
     delete Form1;
     Form1 = nullptr;
 }
