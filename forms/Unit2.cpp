@@ -1,27 +1,14 @@
 #include "Unit2.h"
 
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
-#include "TStringGrid.h"
 #include "Unit1.h"
 #include "measurement_table.h"
-#include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent)
     : TForm(parent)
 {
-    Ui::TForm2 description;
-    description.setupUi(this);
-    Panel1 = description.Panel1;
-    Panel2 = description.Panel2;
-    Memo1 = description.Memo1;
-    StringGrid1 = description.StringGrid1;
-    Image1 = description.Image1;
-    Label1 = description.Label1;
+    setupUi(this);
     OnClose = [this](TForm* sender, TCloseAction& action) { FormClose(sender, action); };
     OnCreate = [this](TForm* sender) { FormCreate(sender); };
     AfterConstruction();
