@@ -121,8 +121,11 @@ TEST_F(LabWorkWindowTest, FontsAndColoursAreTheDescribedOnes)
     EXPECT_EQ(Form2->Label1->FontColor(), QColor(255, 0, 0));
     EXPECT_TRUE(Form2->Label1->autoFillBackground());
     EXPECT_EQ(Form2->Memo1->Color(), QColor(255, 255, 128));
-    for (QWidget* panel : {static_cast<QWidget*>(Form2->Panel1), static_cast<QWidget*>(Form2->Panel2)})
+    for (TPanel* panel : {Form2->Panel1, Form2->Panel2}) {
         EXPECT_EQ(panel->backgroundRole(), QPalette::Button) << "the button face, not the window's colour";
+        EXPECT_EQ(panel->BevelWidth(), 12);
+        EXPECT_EQ(panel->BorderWidth(), 12);
+    }
 }
 
 TEST_F(LabWorkWindowTest, TitlePictureAndInstructionTextAreTheDescribedOnes)
