@@ -172,6 +172,7 @@ TEST_F(LabWorkWindowTest, FormCreateLabelsTheRowsAndSetsTheColumnWidths)
     EXPECT_EQ(grid.FixedCols(), 1);
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.DefaultRowHeight(), 35);
+    EXPECT_EQ(grid.CopyCaption(), QStringLiteral(u"Копировать"));
     EXPECT_EQ(grid.Cells[0][0].Text(), "");
     EXPECT_EQ(grid.Cells[0][1].Text(), QStringLiteral(u"ТОЛЩИНА ПЛАСТИНЫ, (мм)"));
     EXPECT_EQ(grid.Cells[0][2].Text(), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
