@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "accessible_form.h"
 #include "application_title.h"
 #include "caught_exception.h"
 #include "error_box_text.h"
@@ -26,6 +27,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     SetFormHost(this);
+    InstallAccessibleForms();
     setApplicationVersion(QStringLiteral(LAB5_VERSION));
     // Read as PNG outright: probing the format would load every image format
     // plugin installed, and the program uses none of them.
@@ -101,7 +103,7 @@ void TApplication::ShowException(const Exception& error)
 {
     // The window the student was in, or the one just asked to be activated,
     // which the window system may not have activated yet.
-    const QPointer<TForm> activeWindow = TForm::LastActivated();
+    const QPointer<TForm> activeWindow = LastActivated();
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const StayOnTopSuspension suspension;

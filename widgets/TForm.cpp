@@ -5,12 +5,9 @@
 #include "loaded_event.h"
 #include "palette_colour.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMoveEvent>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,27 +15,10 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace {
-
-// Qt presents a plain top-level widget to screen readers as a filler pane;
-// a form is a window, announced by its caption.
-QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("TForm") || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
-QPointer<TForm> lastActivated;
-
-}
-
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , scrollBox_(new QScrollArea(this))
 {
-    static const bool accessibleFormInstalled = (QAccessible::installFactory(AccessibleForm), true);
-    Q_UNUSED(accessibleFormInstalled);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
@@ -93,12 +73,7 @@ void TForm::Show()
         ShowInState();
     raise();
     activateWindow();
-    lastActivated = this;
-}
-
-TForm* TForm::LastActivated()
-{
-    return lastActivated;
+    FormHost().FormActivated(this);
 }
 
 void TForm::Close()
@@ -140,7 +115,7 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        lastActivated = this;
+        FormHost().FormActivated(this);
     QWidget::changeEvent(event);
 }
 

@@ -45,10 +45,6 @@ public:
     // Makes the window visible in its WindowState, also from minimised,
     // brings it to the front and activates it.
     void Show();
-    // The form that was activated last, or that Show asked to be activated
-    // since: the window system may activate a window only some time after
-    // it was asked to.
-    static TForm* LastActivated();
     // Closes as the user's close button does: the close action starts as
     // caHide and OnClose may change it. Closing the main form asks the
     // application to terminate; any other form gets the action applied.

@@ -15,6 +15,16 @@ TFormHost* currentHost = nullptr;
 
 }
 
+TForm* TFormHost::LastActivated() const
+{
+    return lastActivated_;
+}
+
+void TFormHost::FormActivated(TForm* form)
+{
+    lastActivated_ = form;
+}
+
 void StandaloneFormHost::ReleaseForm(TForm* form)
 {
     form->deleteLater();

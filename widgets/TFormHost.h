@@ -1,11 +1,13 @@
 #pragma once
 // What a form needs from the application object that owns it: which form is
 // the main window, the quit request, the release of a form closed for good,
-// and the error box for an error that escapes an event or creation handler.
-// The application installs itself as the host; until then (and in tests of
-// single windows) the standalone host stands in.
+// the error box for an error that escapes an event or creation handler, and
+// the form the student works in, to which the error box gives the focus
+// back. The application installs itself as the host; until then (and in
+// tests of single windows) the standalone host stands in.
 #include "exceptions.h"
 
+#include <QPointer>
 #include <functional>
 
 class TForm;
@@ -22,6 +24,15 @@ public:
     // or refers to it, and the form is deleted once the event that closed it
     // has been handled.
     virtual void ReleaseForm(TForm* form) = 0;
+
+    // The form that was activated last, or that Show asked to be activated
+    // since: the window system may activate a window only some time after
+    // it was asked to.
+    TForm* LastActivated() const;
+    void FormActivated(TForm* form);
+
+private:
+    QPointer<TForm> lastActivated_;
 };
 
 // A host for forms that no application owns: no main window, nothing to

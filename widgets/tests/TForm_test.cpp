@@ -65,6 +65,7 @@ TEST_F(TFormTest, OnCreateRunsOnceAtTheEndAndADescribedVisibleFormShowsMaximised
 // it back in its state, in front and active.
 TEST_F(TFormTest, ShowBringsBackAMinimisedWindowInItsState)
 {
+    SetFormHost(&host);
     SampleForm form(false);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -74,7 +75,7 @@ TEST_F(TFormTest, ShowBringsBackAMinimisedWindowInItsState)
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isMaximized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(TForm::LastActivated(), &form);
+    EXPECT_EQ(host.LastActivated(), &form);
 }
 
 TEST_F(TFormTest, AnErrorInOnCreateGoesToTheHostAndConstructionGoesOn)
