@@ -24,10 +24,9 @@ void TForm2::FormClose(TForm*, TCloseAction&)
 void TForm2::FormCreate(TForm*)
 {
     // The answer key prints the same labels.
-    StringGrid1->Cells[0][1] = std::string(RowLabels[0]);
-    StringGrid1->Cells[0][2] = std::string(RowLabels[1]);
-    StringGrid1->Cells[0][3] = std::string(RowLabels[2]);
-    StringGrid1->ColWidths[0] = 190;
-    for (int i = 1; i <= 5; ++i)
-        StringGrid1->ColWidths[i] = 55;
+    for (int row = 1; row < TableRows; ++row)
+        StringGrid1->Cells[0][row] = std::string(RowLabels[row - 1]);
+    StringGrid1->ColWidths[0] = LabelColumnWidth;
+    for (int i = 1; i <= TrialCount; ++i)
+        StringGrid1->ColWidths[i] = TrialColumnWidth;
 }

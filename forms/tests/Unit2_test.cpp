@@ -167,8 +167,9 @@ TEST_F(LabWorkWindowTest, TitlePictureAndInstructionTextAreTheDescribedOnes)
 TEST_F(LabWorkWindowTest, FormCreateLabelsTheRowsAndSetsTheColumnWidths)
 {
     TStringGrid& grid = *Form2->StringGrid1;
-    EXPECT_EQ(grid.ColCount(), 6);
-    EXPECT_EQ(grid.RowCount(), 4);
+    // The description's grid has the shape the generator and the key use.
+    EXPECT_EQ(grid.ColCount(), TableColumns);
+    EXPECT_EQ(grid.RowCount(), TableRows);
     EXPECT_EQ(grid.FixedCols(), 1);
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.DefaultRowHeight(), 35);
