@@ -4,6 +4,7 @@
 #include "font_height.h"
 #include "loaded_event.h"
 #include "palette_colour.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -206,23 +206,22 @@ void TForm::PlaceOnFirstShow()
         return;
     placed_ = true;
     // Before the window system has framed the window, a top-level's
-    // position is its frame's.
-    if (position_ == poDesigned) {
-        placedFrame_ = designedBounds_.topLeft();
-        move(placedFrame_);
-        return;
-    }
-    QRect area = screen()->geometry();
-    if (position_ != poScreenCenter) {
+    // position is its frame's, and the frame counts as far as the window
+    // system has told it.
+    const WindowPlacement::Rule rule =
+        position_ == poDesigned ? WindowPlacement::AtDesignedPosition : WindowPlacement::CentredOnArea;
+    placedFrame_ = WindowPlacement(designedBounds_).FramePosition(rule, CentringArea(), frameGeometry().size());
+    move(placedFrame_);
+}
+
+QRect TForm::CentringArea() const
+{
+    if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
         TForm* mainForm = FormHost().MainForm();
         if (mainForm && mainForm != this && mainForm->isVisible())
-            area = mainForm->frameGeometry();
+            return mainForm->frameGeometry();
     }
-    // The frame counts as far as the window system has told it.
-    const QSize outer = frameGeometry().size();
-    placedFrame_ = QPoint(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                          area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    move(placedFrame_);
+    return screen()->geometry();
 }
 
 QMargins TForm::FrameMargins() const
@@ -262,7 +261,7 @@ void TForm::FitToFrame()
     const QMargins frame = FrameMargins();
     if (frame.isNull())
         return;
-    const QRect client = QRect(placedFrame_, designedBounds_.size()).marginsRemoved(frame);
+    const QRect client = WindowPlacement(designedBounds_).ClientRectangle(placedFrame_, frame);
     if (client == reportedClient_) {
         fitPending_ = false;
         return;

@@ -96,6 +96,9 @@ protected:
 private:
     void ShowInState();
     void PlaceOnFirstShow();
+    // The owner form's frame for a form centred on it, if it is up;
+    // otherwise the screen.
+    QRect CentringArea() const;
     QMargins FrameMargins() const;
     // Sizes the client area for the designed outer size, as far as the frame
     // is known, and has it fitted again once the frame is.
