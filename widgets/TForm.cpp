@@ -158,9 +158,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     // resize and a move: the fit looks at it once both have arrived.
     if (watched == watchedWindow_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         if (event->type() == QEvent::Move)
-            reportedClient_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+            fit_.ReportPosition(static_cast<QMoveEvent*>(event)->pos());
         else
-            reportedClient_.setSize(static_cast<QResizeEvent*>(event)->size());
+            fit_.ReportSize(static_cast<QResizeEvent*>(event)->size());
         QMetaObject::invokeMethod(this, &TForm::FitToFrame, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
@@ -244,32 +244,20 @@ void TForm::SetHeight(int height)
 
 void TForm::ResizeToDesigned()
 {
-    fitPending_ = true;
+    fit_.Ask();
     resize(designedBounds_.size().shrunkBy(FrameMargins()));
 }
 
 void TForm::FitToFrame()
 {
-    if (!fitPending_ || !isVisible() || windowState() != Qt::WindowNoState)
+    if (!fit_.Pending() || !isVisible() || windowState() != Qt::WindowNoState)
         return;
-    // Without a frame so far the client area has the designed size. The
-    // frame a window is told can be that of its previous state: on a restore
-    // the window hears that it is no longer maximised before it hears the
-    // frame of its normal state. So the fit is asked for again whenever the
-    // frame comes out different, and it is done only once the window system
-    // reports the client area where the frame it reports wants it.
+    // Without a frame so far the client area has the designed size.
     const QMargins frame = FrameMargins();
     if (frame.isNull())
         return;
-    const QRect client = WindowPlacement(designedBounds_).ClientRectangle(placedFrame_, frame);
-    if (client == reportedClient_) {
-        fitPending_ = false;
-        return;
-    }
-    if (client == requestedClient_)
-        return;
-    requestedClient_ = client;
-    setGeometry(client);
+    if (const auto request = fit_.Next(WindowPlacement(designedBounds_).ClientRectangle(placedFrame_, frame)))
+        setGeometry(*request);
 }
 
 QColor TForm::Color() const

@@ -8,6 +8,8 @@
 // AfterConstruction(): only then is the whole window known, so that is where
 // the creation handler runs and where a form described as visible shows
 // itself.
+#include "frame_fit.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -114,11 +116,7 @@ private:
     bool constructing_ = true;
     bool describedVisible_ = false;
     bool placed_ = false;
-    // A designed size waits for the window system's frame.
-    bool fitPending_ = false;
     QPoint placedFrame_;
-    QRect requestedClient_;
-    // The client area as the window system last reported it.
-    QRect reportedClient_;
+    FrameFit fit_;
     QWindow* watchedWindow_ = nullptr;
 };
