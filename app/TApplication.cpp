@@ -1,7 +1,9 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "accessible_form.h"
 #include "application_title.h"
+#include "caught_exception.h"
 #include "error_box_text.h"
 #include "program_state.h"
 #include "stay_on_top_suspension.h"
@@ -25,6 +27,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     SetFormHost(this);
+    InstallAccessibleForms();
     setApplicationVersion(QStringLiteral(LAB5_VERSION));
     // Read as PNG outright: probing the format would load every image format
     // plugin installed, and the program uses none of them.
@@ -89,18 +92,18 @@ void TApplication::Terminate()
     exit(0);
 }
 
-void TApplication::HandleException(const std::exception& error)
+void TApplication::HandleException(const Exception& error)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    ShowException(AsException(error));
+    ShowException(error);
 }
 
 void TApplication::ShowException(const Exception& error)
 {
     // The window the student was in, or the one just asked to be activated,
     // which the window system may not have activated yet.
-    const QPointer<TForm> activeWindow = TForm::LastActivated();
+    const QPointer<TForm> activeWindow = LastActivated();
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const StayOnTopSuspension suspension;
@@ -125,10 +128,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        HandleException(error);
     } catch (...) {
-        HandleException(Exception(""));
+        HandleException(CaughtException());
     }
     return false;
 }
@@ -138,11 +139,4 @@ bool TApplication::event(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         RefreshDecimalSeparator();
     return QApplication::event(event);
-}
-
-Exception AsException(const std::exception& error)
-{
-    if (const auto* exception = dynamic_cast<const Exception*>(&error))
-        return *exception;
-    return Exception("");
 }

@@ -38,9 +38,8 @@ public:
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const override { return mainForm_; }
 
-    // Cancels any mouse capture and shows the error; anything that is not an
-    // Exception shows as an Exception with an empty message.
-    void HandleException(const std::exception& error) override;
+    // Cancels any mouse capture and shows the error.
+    void HandleException(const Exception& error) override;
     // Resets the form's global reference and deletes it later.
     void ReleaseForm(TForm* form) override;
     // The error box: application-modal, the title as caption, one OK button,
@@ -73,10 +72,6 @@ private:
 };
 
 extern TApplication* Application;
-
-// The error as the error box shows it: an Exception as it is, anything else
-// as an Exception with an empty message.
-Exception AsException(const std::exception& error);
 
 template <class T>
 void TApplication::CreateForm(T*& reference)

@@ -1,15 +1,14 @@
 #include "entry_guard.h"
 
 #include "TApplication.h"
+#include "caught_exception.h"
 
 int RunGuarded(const std::function<void()>& program)
 {
     try {
         program();
-    } catch (const std::exception& error) {
-        Application->ShowException(AsException(error));
     } catch (...) {
-        Application->ShowException(Exception(""));
+        Application->ShowException(CaughtException());
     }
     return 0;
 }

@@ -5,19 +5,13 @@
 #include "Unit2.h"
 #include "program_state.h"
 #include "trial_generator.h"
-#include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent)
     : TForm(parent)
 {
-    Ui::TForm1 description;
-    description.setupUi(this);
-    Label1 = description.Label1;
-    Label2 = description.Label2;
-    Button1 = description.Button1;
-    Edit1 = description.Edit1;
+    setupUi(this);
     connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
     AfterConstruction();
 }

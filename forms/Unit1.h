@@ -3,22 +3,16 @@
 // number and presses the button, which shows the lab-work window, fills its
 // measurement table and hides this window. It is the application's main
 // window; its layout, texts and colours come from Unit1.ui.
+// Its controls (Label1, Label2, Button1, Edit1) are the public members that
+// the description's class Ui::TForm1 declares.
 #include "TForm.h"
-#include "TLabel.h"
+#include "ui_Unit1.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
-class TForm1 : public TForm {
+class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-
-    TLabel* Label1;
-    TLabel* Label2;
-    QPushButton* Button1;
-    QLineEdit* Edit1;
 
     // The press of Button1. An error of the generator ends it where it was
     // raised and goes on to the application's error box.

@@ -1,27 +1,14 @@
 #include "Unit2.h"
 
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
-#include "TStringGrid.h"
 #include "Unit1.h"
 #include "measurement_table.h"
-#include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent)
     : TForm(parent)
 {
-    Ui::TForm2 description;
-    description.setupUi(this);
-    Panel1 = description.Panel1;
-    Panel2 = description.Panel2;
-    Memo1 = description.Memo1;
-    StringGrid1 = description.StringGrid1;
-    Image1 = description.Image1;
-    Label1 = description.Label1;
+    setupUi(this);
     OnClose = [this](TForm* sender, TCloseAction& action) { FormClose(sender, action); };
     OnCreate = [this](TForm* sender) { FormCreate(sender); };
     AfterConstruction();
@@ -37,10 +24,9 @@ void TForm2::FormClose(TForm*, TCloseAction&)
 void TForm2::FormCreate(TForm*)
 {
     // The answer key prints the same labels.
-    StringGrid1->Cells[0][1] = std::string(RowLabels[0]);
-    StringGrid1->Cells[0][2] = std::string(RowLabels[1]);
-    StringGrid1->Cells[0][3] = std::string(RowLabels[2]);
-    StringGrid1->ColWidths[0] = 190;
-    for (int i = 1; i <= 5; ++i)
-        StringGrid1->ColWidths[i] = 55;
+    for (int row = 1; row < TableRows; ++row)
+        StringGrid1->Cells[0][row] = std::string(RowLabels[row - 1]);
+    StringGrid1->ColWidths[0] = LabelColumnWidth;
+    for (int i = 1; i <= TrialCount; ++i)
+        StringGrid1->ColWidths[i] = TrialColumnWidth;
 }

@@ -3,27 +3,16 @@
 // the instructions, and the measurement table that the entry window fills
 // through the trial generator. Created hidden at start-up; closing it ends
 // the program. Its layout, texts, fonts, colours and picture come from
-// Unit2.ui.
+// Unit2.ui, whose class Ui::TForm2 declares its controls (Panel1 with Image1
+// and Label1, Panel2 with Memo1, StringGrid1) as public members.
 #include "TForm.h"
+#include "ui_Unit2.h"
 
-class TImage;
-class TLabel;
-class TMemo;
-class TPanel;
-class TStringGrid;
-
-class TForm2 : public TForm {
+class TForm2 : public TForm, public Ui::TForm2 {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget* parent = nullptr);
-
-    TPanel* Panel1;
-    TPanel* Panel2;
-    TMemo* Memo1;
-    TStringGrid* StringGrid1;
-    TImage* Image1;
-    TLabel* Label1;
 
     void FormClose(TForm* sender, TCloseAction& action);
     void FormCreate(TForm* sender);

@@ -1,15 +1,29 @@
 #pragma once
-// The measurement table's shape and its row labels, shared by the lab-work
-// window and the answer key so that both show the same table.
+// The measurement table's shape, its row labels, column widths and the
+// leading spaces of its cell texts: one definition for the lab-work window,
+// the trial generator and the answer key, so that all show the same table.
 #include <array>
 #include <string_view>
 
-inline constexpr int TableColumns = 6;  // labels, then trials 1 to 5
-inline constexpr int TableRows = 4;     // trial numbers, then d, h1, h2
+inline constexpr int TrialCount = 5;
+// Column 0 holds the row labels, columns 1 to TrialCount the trials.
+inline constexpr int TableColumns = 1 + TrialCount;
+// Row 0 holds the trial numbers, rows 1 to 3 d, h1 and h2.
+inline constexpr int TableRows = 4;
 
 // Labels of rows 1 to 3 in column 0; row 0's label cell stays empty.
-inline constexpr std::array<std::string_view, 3> RowLabels = {
+inline constexpr std::array<std::string_view, TableRows - 1> RowLabels = {
     "ТОЛЩИНА ПЛАСТИНЫ, (мм)",
     "ВЕРХ.МЕТКА, h1 (мм)",
     "НИЖН. МЕТКА, h2 (мм)",
 };
+
+// Column widths in pixels, grid lines not counted.
+inline constexpr int LabelColumnWidth = 190;
+inline constexpr int TrialColumnWidth = 55;
+
+// The cells' texts start with spaces, which shift them to the right within
+// their cells: the trial numbers' more than the values'. A copy of cells
+// leaves them out, as they are no part of the numbers.
+inline constexpr std::string_view TrialNumberPrefix = "     ";
+inline constexpr std::string_view ValuePrefix = "   ";

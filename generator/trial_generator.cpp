@@ -16,9 +16,6 @@ constexpr double H1Factor = 0.1;
 constexpr float IndexBase = 1.5f;
 constexpr double IndexStep = 0.1;
 
-const std::string TrialPrefix = "     ";
-const std::string ValuePrefix = "   ";
-
 int DrawOffset(RandomSequence& sequence, int range) { return sequence.NextRandom() % range; }
 
 // x squared the way the table has always squared small entries: x is first
@@ -53,14 +50,14 @@ Extended LowerMark(RandomSequence& sequence, double d, double h1) {
 void GenerateTrials(std::string_view text, RandomSequence& sequence, const NumberFormat& format,
                     const WriteCell& writeCell) {
     for (int trial = 1; trial <= TrialCount; ++trial) {
-        writeCell(trial, 0, TrialPrefix + IntToStr(trial));
+        writeCell(trial, 0, std::string(TrialNumberPrefix) + IntToStr(trial));
         // Only the first reading can fail: the text does not change meanwhile.
         const Extended x = StrToFloat(text, format);
         const double d = PlateThickness(sequence, x);
-        writeCell(trial, 1, ValuePrefix + FloatToStr(d, format));
+        writeCell(trial, 1, std::string(ValuePrefix) + FloatToStr(d, format));
         const double h1 = UpperMark(sequence, x);
-        writeCell(trial, 2, ValuePrefix + FloatToStr(h1, format));
+        writeCell(trial, 2, std::string(ValuePrefix) + FloatToStr(h1, format));
         const Extended h2 = LowerMark(sequence, d, h1);
-        writeCell(trial, 3, ValuePrefix + FloatToStrF(h2, ffFixed, 5, 2, format));
+        writeCell(trial, 3, std::string(ValuePrefix) + FloatToStrF(h2, ffFixed, 5, 2, format));
     }
 }

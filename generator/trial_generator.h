@@ -4,15 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "measurement_table.h"
 #include "number_format.h"
 #include "random_sequence.h"
 
 // Sets Cells[column][row] of the measurement table.
 using WriteCell = std::function<void(int column, int row, const std::string& text)>;
 
-inline constexpr int TrialCount = 5;
-
-// Writes, for trials 1 to 5 in turn, the trial number (row 0), the plate
+// Writes, for trials 1 to TrialCount in turn, the trial number (row 0), the plate
 // thickness d (row 1), the upper-mark reading h1 (row 2) and the lower-mark
 // reading h2 (row 3) into the trial's column, drawing the offsets from
 // sequence and reading and writing numbers with format. On an error the

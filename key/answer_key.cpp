@@ -22,7 +22,7 @@ AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
         return key;
     }
     // An index that cannot be computed stays empty, as where h2 equals h1.
-    for (int trial = 0; trial < 5; ++trial) {
+    for (int trial = 0; trial < TrialCount; ++trial) {
         try {
             key.indices[trial] = RefractiveIndexText(key.cells[1][trial], key.cells[2][trial], key.cells[3][trial], format);
         } catch (const Exception&) {

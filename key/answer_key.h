@@ -10,15 +10,18 @@
 #include "measurement_table.h"
 #include "number_format.h"
 
+// One text per trial.
+using TrialCells = std::array<std::string, TrialCount>;
+
 struct AnswerKey {
     std::string entry;
     bool failed = false;
     std::string error;  // the message the error box shows, when failed
     // cells[row][trial - 1], exactly as the table shows them.
-    std::array<std::array<std::string, 5>, TableRows> cells;
+    std::array<TrialCells, TableRows> cells;
     // Per trial, the refractive index d / (h2 - h1) that a student computes
     // from the printed readings, to three decimals; empty where undefined.
-    std::array<std::string, 5> indices;
+    TrialCells indices;
 };
 
 // The label of the indices' row wherever a key is laid out for people.
@@ -27,10 +30,14 @@ inline constexpr std::string_view IndexLabel = "n = d / (h2 - h1)";
 // A key laid out for people has a line per table row, the trial numbers
 // unlabelled and the others with the program's row labels, then the indices.
 inline constexpr int KeyLines = TableRows + 1;
-inline constexpr std::array<std::string_view, KeyLines> KeyLineLabels = {"", RowLabels[0], RowLabels[1], RowLabels[2],
-                                                                         IndexLabel};
+inline constexpr std::array<std::string_view, KeyLines> KeyLineLabels = [] {
+    std::array<std::string_view, KeyLines> labels{};
+    for (int row = 1; row < TableRows; ++row) labels[row] = RowLabels[row - 1];
+    labels[TableRows] = IndexLabel;
+    return labels;
+}();
 
-inline const std::array<std::string, 5>& KeyLineCells(const AnswerKey& key, int line) {
+inline const TrialCells& KeyLineCells(const AnswerKey& key, int line) {
     return line < TableRows ? key.cells[line] : key.indices;
 }
 

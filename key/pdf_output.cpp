@@ -56,14 +56,14 @@ QTextOption Wrapping() {
 // Label and texts of one line of an entry's table.
 struct TableLine {
     QString label;
-    std::array<QString, 5> cells;
+    std::array<QString, TrialCount> cells;
 };
 
 std::array<TableLine, KeyLines> KeyLinesOf(const AnswerKey& key) {
     std::array<TableLine, KeyLines> lines;
     for (int line = 0; line < KeyLines; ++line) {
         lines[line].label = FromUtf8(KeyLineLabels[line]);
-        for (int trial = 0; trial < 5; ++trial) lines[line].cells[trial] = FromUtf8(KeyLineCells(key, line)[trial]).trimmed();
+        for (int trial = 0; trial < TrialCount; ++trial) lines[line].cells[trial] = FromUtf8(KeyLineCells(key, line)[trial]).trimmed();
     }
     return lines;
 }
@@ -147,10 +147,10 @@ private:
         const QFontMetricsF metrics(font, painter_.device());
         for (const TableLine& line : lines)
             for (const QString& cell : line.cells) widest = std::max(widest, metrics.horizontalAdvance(cell));
-        const qreal room = (width_ - labelWidth_) / 5;
+        const qreal room = (width_ - labelWidth_) / TrialCount;
         const qreal cellWidth = std::clamp(widest + 2 * Padding, MinCellWidth, room);
         if (widest + 2 * Padding > room) font.setPointSizeF(font.pointSizeF() * (room - 2 * Padding) / widest);
-        const qreal tableWidth = labelWidth_ + 5 * cellWidth;
+        const qreal tableWidth = labelWidth_ + TrialCount * cellWidth;
 
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(QColor(0xE8, 0xE8, 0xE8));
@@ -167,7 +167,7 @@ private:
                               lines[line].label);
             painter_.setFont(font);
             const Qt::Alignment alignment = line == 0 ? Qt::AlignHCenter : Qt::AlignRight;
-            for (int trial = 0; trial < 5; ++trial) {
+            for (int trial = 0; trial < TrialCount; ++trial) {
                 const QRectF cell(labelWidth_ + trial * cellWidth + Padding, y, cellWidth - 2 * Padding, rowHeight_);
                 painter_.drawText(cell, alignment | Qt::AlignVCenter, lines[line].cells[trial]);
             }
@@ -176,7 +176,7 @@ private:
         painter_.setPen(QPen(QColor(0x70, 0x70, 0x70), Mm(0.2)));
         for (int line = 0; line <= KeyLines; ++line)
             painter_.drawLine(QPointF(0, top + line * rowHeight_), QPointF(tableWidth, top + line * rowHeight_));
-        for (int column = 0; column <= 5; ++column) {
+        for (int column = 0; column <= TrialCount; ++column) {
             const qreal x = column == 0 ? 0 : labelWidth_ + (column - 1) * cellWidth;
             painter_.drawLine(QPointF(x, top), QPointF(x, top + KeyLines * rowHeight_));
         }

@@ -31,7 +31,7 @@ void WriteText(std::ostream& out, const AnswerKey& key) {
     std::size_t labelWidth = 0;
     for (std::string_view label : KeyLineLabels) labelWidth = std::max(labelWidth, Width(label));
 
-    auto writeRow = [&](std::string_view label, const std::array<std::string, 5>& cells) {
+    auto writeRow = [&](std::string_view label, const TrialCells& cells) {
         out << label;
         Pad(out, labelWidth - Width(label));
         for (const std::string& cell : cells) {

@@ -5,41 +5,21 @@
 #include "loaded_event.h"
 #include "minimised_window.h"
 #include "palette_colour.h"
+#include "window_placement.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMoveEvent>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
-
-namespace {
-
-// Qt presents a plain top-level widget to screen readers as a filler pane;
-// a form is a window, announced by its caption.
-QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("TForm") || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
-QPointer<TForm> lastActivated;
-
-}
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , scrollBox_(new QScrollArea(this))
 {
-    static const bool accessibleFormInstalled = (QAccessible::installFactory(AccessibleForm), true);
-    Q_UNUSED(accessibleFormInstalled);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
@@ -99,12 +79,7 @@ void TForm::Show()
     }
     raise();
     activateWindow();
-    lastActivated = this;
-}
-
-TForm* TForm::LastActivated()
-{
-    return lastActivated;
+    FormHost().FormActivated(this);
 }
 
 void TForm::Close()
@@ -114,9 +89,9 @@ void TForm::Close()
         OnClose(this, action);
     if (action == caNone)
         return;
-    TFormHost* host = FormHost();
-    if (host && host->MainForm() == this) {
-        host->Terminate();
+    TFormHost& host = FormHost();
+    if (host.MainForm() == this) {
+        host.Terminate();
         return;
     }
     switch (action) {
@@ -128,10 +103,7 @@ void TForm::Close()
         break;
     case caFree:
         hide();
-        if (host)
-            host->ReleaseForm(this);
-        else
-            deleteLater();
+        host.ReleaseForm(this);
         break;
     case caNone:
         break;
@@ -149,7 +121,7 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        lastActivated = this;
+        FormHost().FormActivated(this);
     QWidget::changeEvent(event);
 }
 
@@ -192,9 +164,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     // resize and a move: the fit looks at it once both have arrived.
     if (watched == watchedWindow_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         if (event->type() == QEvent::Move)
-            reportedClient_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+            fit_.ReportPosition(static_cast<QMoveEvent*>(event)->pos());
         else
-            reportedClient_.setSize(static_cast<QResizeEvent*>(event)->size());
+            fit_.ReportSize(static_cast<QResizeEvent*>(event)->size());
         QMetaObject::invokeMethod(this, &TForm::FitToFrame, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
@@ -240,24 +212,22 @@ void TForm::PlaceOnFirstShow()
         return;
     placed_ = true;
     // Before the window system has framed the window, a top-level's
-    // position is its frame's.
-    if (position_ == poDesigned) {
-        placedFrame_ = designedBounds_.topLeft();
-        move(placedFrame_);
-        return;
-    }
-    QRect area = screen()->geometry();
-    if (position_ != poScreenCenter) {
-        TFormHost* host = FormHost();
-        TForm* mainForm = host ? host->MainForm() : nullptr;
-        if (mainForm && mainForm != this && mainForm->isVisible())
-            area = mainForm->frameGeometry();
-    }
-    // The frame counts as far as the window system has told it.
-    const QSize outer = frameGeometry().size();
-    placedFrame_ = QPoint(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                          area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    // position is its frame's, and the frame counts as far as the window
+    // system has told it.
+    const WindowPlacement::Rule rule =
+        position_ == poDesigned ? WindowPlacement::AtDesignedPosition : WindowPlacement::CentredOnArea;
+    placedFrame_ = WindowPlacement(designedBounds_).FramePosition(rule, CentringArea(), frameGeometry().size());
     move(placedFrame_);
+}
+
+QRect TForm::CentringArea() const
+{
+    if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
+        TForm* mainForm = FormHost().MainForm();
+        if (mainForm && mainForm != this && mainForm->isVisible())
+            return mainForm->frameGeometry();
+    }
+    return screen()->geometry();
 }
 
 QMargins TForm::FrameMargins() const
@@ -280,32 +250,20 @@ void TForm::SetHeight(int height)
 
 void TForm::ResizeToDesigned()
 {
-    fitPending_ = true;
+    fit_.Ask();
     resize(designedBounds_.size().shrunkBy(FrameMargins()));
 }
 
 void TForm::FitToFrame()
 {
-    if (!fitPending_ || !isVisible() || windowState() != Qt::WindowNoState)
+    if (!fit_.Pending() || !isVisible() || windowState() != Qt::WindowNoState)
         return;
-    // Without a frame so far the client area has the designed size. The
-    // frame a window is told can be that of its previous state: on a restore
-    // the window hears that it is no longer maximised before it hears the
-    // frame of its normal state. So the fit is asked for again whenever the
-    // frame comes out different, and it is done only once the window system
-    // reports the client area where the frame it reports wants it.
+    // Without a frame so far the client area has the designed size.
     const QMargins frame = FrameMargins();
     if (frame.isNull())
         return;
-    const QRect client = QRect(placedFrame_, designedBounds_.size()).marginsRemoved(frame);
-    if (client == reportedClient_) {
-        fitPending_ = false;
-        return;
-    }
-    if (client == requestedClient_)
-        return;
-    requestedClient_ = client;
-    setGeometry(client);
+    if (const auto request = fit_.Next(WindowPlacement(designedBounds_).ClientRectangle(placedFrame_, frame)))
+        setGeometry(*request);
 }
 
 QColor TForm::Color() const

@@ -8,6 +8,8 @@
 // AfterConstruction(): only then is the whole window known, so that is where
 // the creation handler runs and where a form described as visible shows
 // itself.
+#include "frame_fit.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -45,10 +47,6 @@ public:
     // Makes the window visible in its WindowState, also from minimised,
     // brings it to the front and activates it.
     void Show();
-    // The form that was activated last, or that Show asked to be activated
-    // since: the window system may activate a window only some time after
-    // it was asked to.
-    static TForm* LastActivated();
     // Closes as the user's close button does: the close action starts as
     // caHide and OnClose may change it. Closing the main form asks the
     // application to terminate; any other form gets the action applied.
@@ -89,7 +87,7 @@ protected:
     // Ends the construction of a derived form: moves the described controls
     // into the client area, runs OnCreate once and shows the window if it was
     // described as visible. An error escaping OnCreate goes to the host's
-    // error box and construction goes on; without a host it propagates.
+    // error box and construction goes on.
     void AfterConstruction();
 
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +98,9 @@ protected:
 private:
     void ShowInState();
     void PlaceOnFirstShow();
+    // The owner form's frame for a form centred on it, if it is up;
+    // otherwise the screen.
+    QRect CentringArea() const;
     QMargins FrameMargins() const;
     // Sizes the client area for the designed outer size, as far as the frame
     // is known, and has it fitted again once the frame is.
@@ -115,11 +116,7 @@ private:
     bool constructing_ = true;
     bool describedVisible_ = false;
     bool placed_ = false;
-    // A designed size waits for the window system's frame.
-    bool fitPending_ = false;
     QPoint placedFrame_;
-    QRect requestedClient_;
-    // The client area as the window system last reported it.
-    QRect reportedClient_;
+    FrameFit fit_;
     QWindow* watchedWindow_ = nullptr;
 };

@@ -1,7 +1,33 @@
 #include "TFormHost.h"
 
+#include "TForm.h"
+#include "caught_exception.h"
+
 namespace {
+
+TFormHost& Standalone()
+{
+    static StandaloneFormHost host;
+    return host;
+}
+
 TFormHost* currentHost = nullptr;
+
+}
+
+TForm* TFormHost::LastActivated() const
+{
+    return lastActivated_;
+}
+
+void TFormHost::FormActivated(TForm* form)
+{
+    lastActivated_ = form;
+}
+
+void StandaloneFormHost::ReleaseForm(TForm* form)
+{
+    form->deleteLater();
 }
 
 void SetFormHost(TFormHost* host)
@@ -9,23 +35,16 @@ void SetFormHost(TFormHost* host)
     currentHost = host;
 }
 
-TFormHost* FormHost()
+TFormHost& FormHost()
 {
-    return currentHost;
+    return currentHost ? *currentHost : Standalone();
 }
 
 void CallHandler(const std::function<void()>& handler)
 {
-    TFormHost* host = FormHost();
-    if (!host) {
-        handler();
-        return;
-    }
     try {
         handler();
-    } catch (const std::exception& error) {
-        host->HandleException(error);
     } catch (...) {
-        host->HandleException(std::exception());
+        FormHost().HandleException(CaughtException());
     }
 }

@@ -1,9 +1,13 @@
 #pragma once
 // What a form needs from the application object that owns it: which form is
 // the main window, the quit request, the release of a form closed for good,
-// and the error box for an error that escapes a creation handler. The application installs itself as the host;
-// without a host (in tests) forms manage on their own.
-#include <exception>
+// the error box for an error that escapes an event or creation handler, and
+// the form the student works in, to which the error box gives the focus
+// back. The application installs itself as the host; until then (and in
+// tests of single windows) the standalone host stands in.
+#include "exceptions.h"
+
+#include <QPointer>
 #include <functional>
 
 class TForm;
@@ -15,18 +19,39 @@ public:
     // Posts the quit request: the event loop ends when it takes it.
     virtual void Terminate() = 0;
     // Shows an error that escaped an event or creation handler.
-    virtual void HandleException(const std::exception& error) = 0;
+    virtual void HandleException(const Exception& error) = 0;
     // Gives up a hidden form closed with caFree: the host no longer owns it
     // or refers to it, and the form is deleted once the event that closed it
     // has been handled.
     virtual void ReleaseForm(TForm* form) = 0;
+
+    // The form that was activated last, or that Show asked to be activated
+    // since: the window system may activate a window only some time after
+    // it was asked to.
+    TForm* LastActivated() const;
+    void FormActivated(TForm* form);
+
+private:
+    QPointer<TForm> lastActivated_;
 };
 
+// A host for forms that no application owns: no main window, nothing to
+// terminate; an error passes on to the caller, and a form closed for good
+// deletes itself.
+class StandaloneFormHost : public TFormHost {
+public:
+    TForm* MainForm() const override { return nullptr; }
+    void Terminate() override {}
+    void HandleException(const Exception& error) override { throw error; }
+    void ReleaseForm(TForm* form) override;
+};
+
+// Installs the host; nullptr puts the standalone host back.
 void SetFormHost(TFormHost* host);
-TFormHost* FormHost();
+TFormHost& FormHost();
 
 // Runs an event handler of a control inside the guard: an error escaping it
 // goes to the host's error box right there, before it could unwind through
 // Qt's widget code, which is built without exception support and would leak
-// what it holds. Without a host the error propagates.
+// what it holds.
 void CallHandler(const std::function<void()>& handler);

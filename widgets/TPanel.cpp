@@ -14,6 +14,18 @@ TPanel::TPanel(QWidget* parent)
     setAutoFillBackground(true);
 }
 
+void TPanel::SetBevelWidth(int width)
+{
+    bevelWidth_ = width;
+    update();
+}
+
+void TPanel::SetBorderWidth(int width)
+{
+    borderWidth_ = width;
+    update();
+}
+
 bool TPanel::event(QEvent* event)
 {
     if (event->type() == LoadedEvent()) {
@@ -33,8 +45,8 @@ void TPanel::paintEvent(QPaintEvent* event)
     const QPalette& colours = palette();
     const QRect client = contentsRect();
     painter.fillRect(client, colours.color(QPalette::Button));
-    DrawBevel(painter, client, BevelWidth, colours.color(QPalette::Light), colours.color(QPalette::Dark));
-    const int inner = BevelWidth + BorderWidth;
-    DrawBevel(painter, client.adjusted(inner, inner, -inner, -inner), BevelWidth,
+    DrawBevel(painter, client, bevelWidth_, colours.color(QPalette::Light), colours.color(QPalette::Dark));
+    const int inner = bevelWidth_ + borderWidth_;
+    DrawBevel(painter, client.adjusted(inner, inner, -inner, -inner), bevelWidth_,
               colours.color(QPalette::Dark), colours.color(QPalette::Light));
 }

@@ -21,6 +21,7 @@ constexpr int DefaultHeight = 24;
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent)
     , model_(new StringGridModel(this))
+    , copy_(new QAction(this))
 {
     setModel(model_);
     setItemDelegate(new StringGridDelegate(this));
@@ -46,12 +47,10 @@ TStringGrid::TStringGrid(QWidget* parent)
     model_->SetFixed(1, 1);
     ResetCurrentCell();
 
-    auto* copy = new QAction(QStringLiteral("Копировать"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, &TStringGrid::CopySelectedRange);
-    addAction(copy);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_, &QAction::triggered, this, &TStringGrid::CopySelectedRange);
+    addAction(copy_);
 }
 
 TStringGrid::Cell::operator QString() const
@@ -148,6 +147,17 @@ int TStringGrid::DefaultRowHeight() const
 void TStringGrid::SetDefaultRowHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
+}
+
+QString TStringGrid::CopyCaption() const
+{
+    return copy_->text();
+}
+
+void TStringGrid::SetCopyCaption(const QString& caption)
+{
+    copy_->setText(caption);
+    setContextMenuPolicy(caption.isEmpty() ? Qt::DefaultContextMenu : Qt::ActionsContextMenu);
 }
 
 QPoint TStringGrid::CurrentCell() const

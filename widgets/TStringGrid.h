@@ -5,13 +5,14 @@
 // the mouse and the arrow keys move it and select a range, and the current
 // cell always lies in the selection that is highlighted and copied. The
 // user cannot change any text, but can copy the selected range (or the
-// current cell) with Ctrl+C or the context menu's "Копировать". Ctrl+A selects all data
-// cells: Qt's Select All passes over the header cells, which are not
-// selectable. Column widths and the row height exclude the 1-pixel grid line
+// current cell) with Ctrl+C, and with the context menu's one entry where the
+// window description names it (CopyCaption). Ctrl+A selects all data cells:
+// Qt's Select All passes over the header cells, which are not selectable. Column widths and the row height exclude the 1-pixel grid line
 // drawn after every column and row.
 #include <QTableView>
 #include <string>
 
+class QAction;
 class StringGridModel;
 
 class TStringGrid : public QTableView {
@@ -22,6 +23,7 @@ class TStringGrid : public QTableView {
     Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+    Q_PROPERTY(QString CopyCaption READ CopyCaption WRITE SetCopyCaption)
 
 public:
     static constexpr int GridLineWidth = 1;
@@ -100,6 +102,10 @@ public:
     void SetDefaultColWidth(int width);
     int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);
+    // The text of the context menu's entry that copies the selection; the
+    // grid has no context menu while it is empty.
+    QString CopyCaption() const;
+    void SetCopyCaption(const QString& caption);
 
     // The current cell as (column, row).
     QPoint CurrentCell() const;
@@ -123,6 +129,7 @@ private:
     QPoint IntoDataArea(QPoint position) const;
 
     StringGridModel* model_;
+    QAction* copy_;
     // A press on a header cell only takes the focus; the drag that follows
     // selects nothing.
     bool headerPressed_ = false;

@@ -53,15 +53,6 @@ TEST_F(ErrorBoxTest, ALongTextGivesABoxThatFitsTheScreen)
     }
 }
 
-TEST_F(ErrorBoxTest, AnythingButAnExceptionShowsAnEmptyBox)
-{
-    const auto boxes = ErrorBoxWatcher().During([] {
-        Application->HandleException(std::runtime_error("not one of ours"));
-    });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "");
-}
-
 TEST_F(ErrorBoxTest, SuspendsTheStayOnTopStandingAndGivesTheFocusBack)
 {
     StartUp();

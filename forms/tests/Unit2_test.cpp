@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include "TFormHost.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
@@ -8,6 +7,7 @@
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "qt_printing.h"
+#include "recording_host.h"
 #include "trial_generator.h"
 
 #include <QApplication>
@@ -121,8 +121,11 @@ TEST_F(LabWorkWindowTest, FontsAndColoursAreTheDescribedOnes)
     EXPECT_EQ(Form2->Label1->FontColor(), QColor(255, 0, 0));
     EXPECT_TRUE(Form2->Label1->autoFillBackground());
     EXPECT_EQ(Form2->Memo1->Color(), QColor(255, 255, 128));
-    for (QWidget* panel : {static_cast<QWidget*>(Form2->Panel1), static_cast<QWidget*>(Form2->Panel2)})
+    for (TPanel* panel : {Form2->Panel1, Form2->Panel2}) {
         EXPECT_EQ(panel->backgroundRole(), QPalette::Button) << "the button face, not the window's colour";
+        EXPECT_EQ(panel->BevelWidth(), 12);
+        EXPECT_EQ(panel->BorderWidth(), 12);
+    }
 }
 
 TEST_F(LabWorkWindowTest, TitlePictureAndInstructionTextAreTheDescribedOnes)
@@ -164,11 +167,13 @@ TEST_F(LabWorkWindowTest, TitlePictureAndInstructionTextAreTheDescribedOnes)
 TEST_F(LabWorkWindowTest, FormCreateLabelsTheRowsAndSetsTheColumnWidths)
 {
     TStringGrid& grid = *Form2->StringGrid1;
-    EXPECT_EQ(grid.ColCount(), 6);
-    EXPECT_EQ(grid.RowCount(), 4);
+    // The description's grid has the shape the generator and the key use.
+    EXPECT_EQ(grid.ColCount(), TableColumns);
+    EXPECT_EQ(grid.RowCount(), TableRows);
     EXPECT_EQ(grid.FixedCols(), 1);
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.DefaultRowHeight(), 35);
+    EXPECT_EQ(grid.CopyCaption(), QStringLiteral(u"Копировать"));
     EXPECT_EQ(grid.Cells[0][0].Text(), "");
     EXPECT_EQ(grid.Cells[0][1].Text(), QStringLiteral(u"ТОЛЩИНА ПЛАСТИНЫ, (мм)"));
     EXPECT_EQ(grid.Cells[0][2].Text(), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"));
@@ -229,21 +234,12 @@ TEST_F(LabWorkWindowTest, TabAndShiftTabMoveTheFocusOutOfTheInstructionText)
     EXPECT_EQ(Form2->Memo1->toPlainText(), text);
 }
 
-// Stands in for the application object: Form1 is the main window.
-class RecordingHost : public TFormHost {
-public:
-    TForm* MainForm() const override { return Form1; }
-    void Terminate() override { ++terminations; }
-    void HandleException(const std::exception&) override {}
-    void ReleaseForm(TForm*) override {}
-    int terminations = 0;
-};
-
 TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
 {
     RecordingHost host;
     SetFormHost(&host);
     Form1 = new TForm1;
+    host.mainForm = Form1;
     Form2->Show();
     Form1->SetVisible(false);
 
@@ -251,7 +247,6 @@ TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
     EXPECT_EQ(host.terminations, 1);
     EXPECT_FALSE(Form2->isVisible());
 
-    SetFormHost(nullptr);
     delete Form1;
     Form1 = nullptr;
 }

@@ -12,7 +12,7 @@ if(NOT count EQUAL 1)
 endif()
 
 run_expecting(0 dpkg-deb --field ${packages} Package Version Section Depends)
-foreach(field "Package: lab5" "Version: 1.0.0" "Section: education" "fonts-liberation2" "fonts-dejavu-core"
+foreach(field "Package: lab5" "Version: ${VERSION}" "Section: education" "fonts-liberation2" "fonts-dejavu-core"
               "libqt6gui6" "libc6")
   expect_in("${out}" "${field}")
 endforeach()

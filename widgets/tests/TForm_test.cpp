@@ -1,8 +1,8 @@
 #include "TForm.h"
 
-#include "TFormHost.h"
 #include "exceptions.h"
 #include "qt_printing.h"
+#include "recording_host.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,22 +30,8 @@ public:
     }
 };
 
-class RecordingHost : public TFormHost {
-public:
-    TForm* MainForm() const override { return mainForm; }
-    void Terminate() override { ++terminations; }
-    void HandleException(const std::exception& error) override { shown.push_back(error.what()); }
-    void ReleaseForm(TForm* form) override { released.push_back(form); }
-
-    TForm* mainForm = nullptr;
-    std::vector<TForm*> released;
-    int terminations = 0;
-    std::vector<std::string> shown;
-};
-
 class TFormTest : public testing::Test {
 protected:
-    ~TFormTest() override { SetFormHost(nullptr); }
     RecordingHost host;
 };
 
@@ -79,6 +65,7 @@ TEST_F(TFormTest, OnCreateRunsOnceAtTheEndAndADescribedVisibleFormShowsMaximised
 // it back in its state, in front and active.
 TEST_F(TFormTest, ShowBringsBackAMinimisedWindowInItsState)
 {
+    SetFormHost(&host);
     SampleForm form(false);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -88,7 +75,7 @@ TEST_F(TFormTest, ShowBringsBackAMinimisedWindowInItsState)
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isMaximized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(TForm::LastActivated(), &form);
+    EXPECT_EQ(host.LastActivated(), &form);
 }
 
 TEST_F(TFormTest, AnErrorInOnCreateGoesToTheHostAndConstructionGoesOn)
@@ -129,8 +116,8 @@ TEST_F(TFormTest, CloseAppliesTheActionThatOnCloseLeaves)
     }
 }
 
-// A form closed with caFree goes to its host, which owns it; without a
-// host it deletes itself once the closing event has been handled.
+// A form closed with caFree goes to its host, which owns it; a form that no
+// application owns deletes itself once the closing event has been handled.
 TEST_F(TFormTest, CloseWithCaFreeReleasesTheForm)
 {
     const auto freeOnClose = [](TForm*, TForm::TCloseAction& action) { action = TForm::caFree; };

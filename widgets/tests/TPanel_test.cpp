@@ -31,6 +31,8 @@ protected:
 
 TEST_F(TPanelTest, DrawsSunkenEdgeOuterBevelBandInnerBevelAndInterior)
 {
+    panel.SetBevelWidth(12);
+    panel.SetBorderWidth(12);
     const QImage image = panel.grab().toImage();
     const int w = panel.width();
     const int h = panel.height();
@@ -64,6 +66,18 @@ TEST_F(TPanelTest, DrawsSunkenEdgeOuterBevelBandInnerBevelAndInterior)
     EXPECT_EQ(QColor(image.pixel(w - 3, 2)), Colour(QPalette::Dark));
     EXPECT_EQ(QColor(image.pixel(2, h - 3)), Colour(QPalette::Dark));
     EXPECT_EQ(QColor(image.pixel(w - 27, 26)), Colour(QPalette::Light));
+}
+
+// Without settings of its own a panel has one-pixel bevels and no band.
+TEST_F(TPanelTest, DefaultsToOnePixelBevelsAndNoBand)
+{
+    EXPECT_EQ(panel.BevelWidth(), 1);
+    EXPECT_EQ(panel.BorderWidth(), 0);
+    const QImage image = panel.grab().toImage();
+    const int midY = panel.height() / 2;
+    EXPECT_EQ(QColor(image.pixel(2, midY)), Colour(QPalette::Light)) << "outer bevel";
+    EXPECT_EQ(QColor(image.pixel(3, midY)), Colour(QPalette::Dark)) << "inner bevel";
+    EXPECT_EQ(QColor(image.pixel(4, midY)), Colour(QPalette::Button)) << "interior";
 }
 
 TEST_F(TPanelTest, PlacesChildrenInsideItsEdgeAndNeverTakesTheFocus)

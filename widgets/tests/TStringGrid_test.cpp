@@ -322,6 +322,7 @@ TEST_F(TStringGridCopyTest, CtrlASelectsTheDataCellsOnlyAndCtrlCCopiesThemAll)
 
 TEST_F(TStringGridCopyTest, TheContextMenuCopies)
 {
+    grid.SetCopyCaption(QStringLiteral(u"Копировать"));
     Drag({1, 1}, {1, 3});
     QStringList entries;
     // The menu runs its own event loop; this looks into it and picks the entry.

@@ -1,0 +1,12 @@
+#include "caught_exception.h"
+
+Exception CaughtException()
+{
+    try {
+        throw;
+    } catch (const Exception& error) {
+        return error;
+    } catch (...) {
+        return Exception("");
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The error that a guard has caught, as the error box shows it: an Exception
+// as it is, anything else thrown as an Exception with an empty message.
+#include "exceptions.h"
+
+// Call only inside a catch handler: it reads the error being handled.
+Exception CaughtException();
