@@ -113,9 +113,6 @@ TEST_F(LabWorkWindowTest, FontsAndColoursAreTheDescribedOnes)
         EXPECT_EQ(font.pixelSize(), expected.pixelHeight);
         EXPECT_TRUE(font.bold());
         EXPECT_TRUE(font.italic());
-        // Arial comes as Liberation Sans, which has the Cyrillic letters.
-        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
-        EXPECT_TRUE(QFontMetrics(font).inFont(QChar(u'Ж')));
     }
     EXPECT_EQ(Form2->Label1->Color(), QColor(207, 224, 243));
     EXPECT_EQ(Form2->Label1->FontColor(), QColor(255, 0, 0));
@@ -123,6 +120,19 @@ TEST_F(LabWorkWindowTest, FontsAndColoursAreTheDescribedOnes)
     EXPECT_EQ(Form2->Memo1->Color(), QColor(255, 255, 128));
     for (QWidget* panel : {static_cast<QWidget*>(Form2->Panel1), static_cast<QWidget*>(Form2->Panel2)})
         EXPECT_EQ(panel->backgroundRole(), QPalette::Button) << "the button face, not the window's colour";
+}
+
+// What the machine's fonts give for the described ones.
+class LabWorkWindowFonts : public LabWorkWindowTest {};
+
+TEST_F(LabWorkWindowFonts, ArialComesAsLiberationSansWithTheCyrillicLetters)
+{
+    for (QWidget* control : {static_cast<QWidget*>(Form2->Label1), static_cast<QWidget*>(Form2->Memo1),
+                             static_cast<QWidget*>(Form2->StringGrid1)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
+        EXPECT_TRUE(QFontMetrics(control->font()).inFont(QChar(u'Ж')));
+    }
 }
 
 TEST_F(LabWorkWindowTest, TitlePictureAndInstructionTextAreTheDescribedOnes)
