@@ -65,18 +65,19 @@ fuzz:
 
 # Times the conversions and the trial generator against the C library in a
 # Release build and prints how many times faster lab5 is on each; then times
-# lab5's start-up and peak memory against a bare Qt window of the same size,
-# and a press with a pasted megabyte until its error box against one with abc.
+# lab5's start-up and peak memory against the same entry window written in
+# plain Qt and against a bare Qt window, and a press with a pasted megabyte
+# until its error box against one with abc.
 BENCH_BUILD ?= build-bench
 .PHONY: bench
 bench:
 	@bash scripts/setup bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) --target lab5_bench lab5 lab5_startup_baseline map_timer error_box_bench
+	cmake --build $(BENCH_BUILD) --target lab5_bench lab5 lab5_startup_baseline lab5_startup_bare map_timer error_box_bench
 	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 		--benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
-	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer \
+	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
 
