@@ -41,5 +41,9 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 if(EMSCRIPTEN)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 endif()
-# Defines GTest::gtest and GTest::gtest_main, as the package does.
-add_subdirectory(${LAB5_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Defines GTest::gtest and GTest::gtest_main, as the package does. Its
+# warnings are not this project's to fix, so they never stop the build.
+block()
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
+  add_subdirectory(${LAB5_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endblock()
