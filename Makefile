@@ -1,7 +1,10 @@
 # Day-to-day commands; the README lists them. Every target that builds first
 # makes sure the Debian packages it needs are there: scripts/setup installs
 # what is missing from the target's group, so 'make run' brings only what the
-# program needs and 'make test' adds what the tests drive.
+# program needs and 'make test' adds what the tests drive. The build folders
+# are CMake's presets (CMakePresets.json): default, sanitize, fuzz and bench.
+# CMAKE_FLAGS go to every configuration; CI sets
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON there.
 BUILD ?= build
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
@@ -53,48 +56,43 @@ package: build
 
 # Fuzzes the generator with libFuzzer (Clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator
 .PHONY: fuzz
 fuzz:
 	@bash scripts/setup fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLAB5_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS)
-	bash fuzz/run $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	cmake --preset fuzz $(CMAKE_FLAGS)
+	cmake --build --preset fuzz
+	bash fuzz/run build-fuzz/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # Times the conversions and the trial generator against the C library in a
 # Release build and prints how many times faster lab5 is on each; then times
-# lab5's start-up and peak memory against a bare Qt window of the same size,
-# and a press with a pasted megabyte until its error box against one with abc.
-BENCH_BUILD ?= build-bench
+# lab5's start-up and peak memory against the same entry window written in
+# plain Qt and against a bare Qt window, and a press with a pasted megabyte
+# until its error box against one with abc.
+BENCH_BUILD = build-bench
 .PHONY: bench
 bench:
 	@bash scripts/setup bench
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) --target lab5_bench lab5 lab5_startup_baseline map_timer error_box_bench
+	cmake --preset bench $(CMAKE_FLAGS)
+	cmake --build --preset bench
 	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 		--benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
-	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer \
+	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
-# failure status. Leaks that system libraries keep are in sanitize/lsan.supp.
-SANITIZE_BUILD ?= build-sanitize
-SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# failure status. Leaks that system libraries keep are in sanitize/lsan.supp;
+# the sanitizers' options are the test preset's.
 .PHONY: test-sanitize
-test-sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1
-test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
-test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/sanitize/lsan.supp:print_suppressions=0
 test-sanitize:
 	@bash scripts/setup sanitize
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
-	cmake --build $(SANITIZE_BUILD)
-	ctest --test-dir $(SANITIZE_BUILD) -j2 --output-on-failure $(CTEST_FLAGS)
+	cmake --preset sanitize $(CMAKE_FLAGS)
+	cmake --build --preset sanitize
+	ctest --preset sanitize $(CTEST_FLAGS)
 
 # Runs the README's test command in a freshly bootstrapped minimal Debian 12
 # root, on a clone of the committed HEAD: whatever a developer installed by
@@ -114,5 +112,6 @@ test-cross:
 	@bash scripts/setup cross
 	bash scripts/test-cross $(CROSS_TARGETS)
 
+# Every build folder the targets above make.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows

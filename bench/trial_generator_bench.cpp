@@ -1,9 +1,11 @@
-// GenerateTrials side by side with the same twenty cells made by the C
-// library: strtold for the entry, snprintf for the texts, the same draws and
-// arithmetic, and the same WriteCell storing into a fixed table.
+// GenerateTrials side by side with the C library reading and writing the
+// same tables: strtold for the entry and snprintf for the twenty cells, from
+// the values the table holds. The C library's side leaves out the draws and
+// the arithmetic, so it is the cheaper side of the comparison.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,8 +15,10 @@
 
 namespace {
 
-// The entry box's texts: linear and square branch, a fraction, a negative.
-const std::array<const char*, 6> Entries = {"37", "5", "0", "99", "7.5", "-3"};
+// Table inputs hold, for each entry 00 to 99, its text and its fifteen value
+// texts, ten d and h1 values and five h2 values.
+constexpr std::size_t Entries = 100;
+constexpr std::size_t TextsPerEntry = 1 + 3 * TrialCount;
 
 std::array<std::array<std::string, 4>, TrialCount + 1> table;
 const WriteCell StoreCell = [](int column, int row, const std::string& text) { table[column][row] = text; };
@@ -25,33 +29,37 @@ std::string Print(const char* prefix, const char* format, auto value) {
     return prefix + std::string(buffer, static_cast<std::size_t>(length));
 }
 
-void GenerateTrialsLibc(const char* text, RandomSequence& sequence, const WriteCell& writeCell) {
+// The entry's table as the C library reads and writes it: the trial numbers
+// with "%d", d and h1 with "%.15Lg", h2 with "%.2Lf", each into its cell.
+void WriteTableLibc(std::size_t entry, const WriteCell& writeCell) {
+    const TableInputs& inputs = Inputs();
+    benchmark::DoNotOptimize(std::strtold(inputs.texts[entry * TextsPerEntry].c_str(), nullptr));
     for (int trial = 1; trial <= TrialCount; ++trial) {
+        const std::size_t at = entry * TrialCount + static_cast<std::size_t>(trial - 1);
         writeCell(trial, 0, Print("     ", "%d", trial));
-        const long double x = std::strtold(text, nullptr);
-        const long double base = x > 5.0f ? x : static_cast<long double>(static_cast<double>(x)) * static_cast<double>(x);
-        const double d = static_cast<double>(base + static_cast<long double>(sequence.NextRandom() % 9) * 0.01);
-        writeCell(trial, 1, Print("   ", "%.15Lg", static_cast<long double>(d)));
-        const double h1 = static_cast<double>(x * static_cast<long double>(0.1) + static_cast<long double>(sequence.NextRandom() % 9) * 0.01);
-        writeCell(trial, 2, Print("   ", "%.15Lg", static_cast<long double>(h1)));
-        const long double n = static_cast<long double>(sequence.NextRandom() % 2) * 0.1 + 1.5f;
-        const long double h2 = d / (static_cast<long double>(sequence.NextRandom() % 2) * 0.01 + n) + h1;
-        writeCell(trial, 3, Print("   ", "%.2Lf", h2));
+        writeCell(trial, 1, Print("   ", "%.15Lg", inputs.generalLongDoubles[2 * at]));
+        writeCell(trial, 2, Print("   ", "%.15Lg", inputs.generalLongDoubles[2 * at + 1]));
+        writeCell(trial, 3, Print("   ", "%.2Lf", inputs.fixedLongDoubles[at]));
     }
 }
 
+// Each entry's table as the first press after a start gives it.
 void GenerateTrialsLab5Bench(benchmark::State& state) {
-    RandomSequence sequence;
-    for (auto _ : state)
-        for (const char* entry : Entries) GenerateTrials(entry, sequence, InputFormat, StoreCell);
-    state.SetItemsProcessed(state.iterations() * Entries.size());
+    const TableInputs& inputs = Inputs();
+    for (auto _ : state) {
+        for (std::size_t entry = 0; entry < Entries; ++entry) {
+            RandomSequence sequence;
+            GenerateTrials(inputs.texts[entry * TextsPerEntry], sequence, InputFormat, StoreCell);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Entries);
 }
 
 void GenerateTrialsLibcBench(benchmark::State& state) {
-    RandomSequence sequence;
+    Inputs();
     for (auto _ : state)
-        for (const char* entry : Entries) GenerateTrialsLibc(entry, sequence, StoreCell);
-    state.SetItemsProcessed(state.iterations() * Entries.size());
+        for (std::size_t entry = 0; entry < Entries; ++entry) WriteTableLibc(entry, StoreCell);
+    state.SetItemsProcessed(state.iterations() * Entries);
 }
 
 BENCHMARK(GenerateTrialsLab5Bench)->Name("GenerateTrials/lab5");

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "program_fixture.h"
+#include "param_name.h"
 #include "qt_printing.h"
 #include "start_up.h"
 
@@ -111,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Errors, ErrorEscapingAHandler, testing::Values(
     HandlerError{"EndsInFullStop", [] { throw Exception("Already ended."); }, "Already ended."},
     HandlerError{"StandardError", [] { throw std::logic_error("not ours"); }, ""},
     HandlerError{"AnythingElse", [] { throw 42; }, ""}),
-    [](const testing::TestParamInfo<HandlerError>& info) { return info.param.name; });
+    ParamName());
 
 }

@@ -1,5 +1,6 @@
 #include "error_box_text.h"
 
+#include "param_name.h"
 #include "qt_printing.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Pastes, LongEntry, testing::Values(
     LongText{"Paragraph", Repeated("Свет преломляется на границе пластины. ", 250)},
     LongText{"LineFeeds", Repeated("37\n", 300)},
     LongText{"OutsideTheBasicPlane", Repeated("\xF0\x9F\x98\x80", 1001)}),
-    [](const testing::TestParamInfo<LongText>& info) { return info.param.name; });
+    ParamName());
 
 }

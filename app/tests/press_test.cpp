@@ -3,6 +3,7 @@
 #include "TStringGrid.h"
 #include "Unit2.h"
 #include "program_fixture.h"
+#include "param_name.h"
 #include "qt_printing.h"
 #include "start_up.h"
 #include "program_state.h"
@@ -105,7 +106,7 @@ TEST_P(FailedPressTest, ThenACorrectedPressFillsTheTableOfAFirstPress)
 INSTANTIATE_TEST_SUITE_P(Texts, FailedPressTest, testing::Values(
     FailedPress{"Letters", "abc", "'abc' is not a valid floating point value."},
     FailedPress{"Empty", "", "'' is not a valid floating point value."}),
-    [](const testing::TestParamInfo<FailedPress>& info) { return info.param.name; });
+    ParamName());
 
 // The lab-work window was asked to be active before the error, though the
 // window system activates it only later: it has the keyboard after OK.

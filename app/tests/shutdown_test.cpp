@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "program_fixture.h"
+#include "param_name.h"
 #include "qt_printing.h"
 #include "start_up.h"
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Triggers, ShutdownTest, testing::Values(
     Trigger{"HiddenEntryWindowClosedFromTheTaskbar", true, [] { Form1->Close(); }, true},
     Trigger{"LabWorkWindowClosedByTheWindowSystem", true, [] { Form2->close(); }, false},
     Trigger{"LabWorkWindowClosed", true, [] { Form2->Close(); }, false}),
-    [](const testing::TestParamInfo<Trigger>& info) { return info.param.name; });
+    ParamName());
 
 using ShutdownOrderTest = ProgramTest;
 

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "entry_guard.h"
 #include "program_fixture.h"
+#include "param_name.h"
 #include "qt_printing.h"
 #include "start_up.h"
 
@@ -173,6 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Errors, ErrorEscapingStartUp, testing::Values(
     EscapingError{"FailedWindow", [] { Application->CreateForm(Broken); }, "broken window."},
     EscapingError{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
     EscapingError{"AnythingElse", [] { throw 5; }, ""}),
-    [](const testing::TestParamInfo<EscapingError>& info) { return info.param.name; });
+    ParamName());
 
 }

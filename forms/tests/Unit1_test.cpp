@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "TStringGrid.h"
 #include "Unit2.h"
+#include "param_name.h"
 #include "qt_printing.h"
 #include "program_state.h"
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Description, EntryWindowControls, testing::Values(
     ControlLook{"Label2", {162, 58}, "ЗАЧЕТНОЙ КНИЖКИ", "Arial Black", 16, Qt::red},
     ControlLook{"Edit1", {208, 104}, "1", "Arial", 35, Qt::black},
     ControlLook{"Button1", {208, 168}, "ВВОД", "MS Sans Serif", 11, Qt::black}),
-    [](const testing::TestParamInfo<ControlLook>& info) { return info.param.name; });
+    ParamName());
 
 TEST_F(EntryWindowTest, EditBoxHasItsSizeColourAndNoLengthLimit)
 {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EntryWindowKeys, testing::Values(
     KeyCase{"ReturnInEditBox", false, Qt::Key_Return, false},
     KeyCase{"KeypadEnterInEditBox", false, Qt::Key_Enter, false},
     KeyCase{"EscapeInEditBox", false, Qt::Key_Escape, false}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+    ParamName());
 
 TEST_F(EntryWindowTest, APressShowsTheLabWorkWindowFilledAndHidesTheEntryWindow)
 {

@@ -6,16 +6,21 @@
 #include "TPanel.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "measurement_table.h"
 #include "qt_printing.h"
 #include "recording_host.h"
 #include "trial_generator.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -28,13 +33,17 @@ protected:
         Form2 = nullptr;
     }
 
-    // The table as the Enter button fills it for the entry 37.
-    static void FillWithEntry37()
+    // The table as the Enter button fills it for the entry 37; returns what
+    // was written where, keyed by column and row.
+    static std::map<std::pair<int, int>, std::string> FillWithEntry37()
     {
+        std::map<std::pair<int, int>, std::string> written;
         RandomSequence sequence;
-        GenerateTrials("37", sequence, NumberFormat{','}, [](int column, int row, const std::string& text) {
+        GenerateTrials("37", sequence, NumberFormat{','}, [&](int column, int row, const std::string& text) {
             Form2->StringGrid1->Cells[column][row] = text;
+            written[{column, row}] = text;
         });
+        return written;
     }
 
     // A control's place relative to its parent's client area.
@@ -113,9 +122,6 @@ TEST_F(LabWorkWindowTest, FontsAndColoursAreTheDescribedOnes)
         EXPECT_EQ(font.pixelSize(), expected.pixelHeight);
         EXPECT_TRUE(font.bold());
         EXPECT_TRUE(font.italic());
-        // Arial comes as Liberation Sans, which has the Cyrillic letters.
-        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
-        EXPECT_TRUE(QFontMetrics(font).inFont(QChar(u'Ж')));
     }
     EXPECT_EQ(Form2->Label1->Color(), QColor(207, 224, 243));
     EXPECT_EQ(Form2->Label1->FontColor(), QColor(255, 0, 0));
@@ -128,11 +134,24 @@ TEST_F(LabWorkWindowTest, FontsAndColoursAreTheDescribedOnes)
     }
 }
 
+// What the machine's fonts give for the described ones.
+class LabWorkWindowFonts : public LabWorkWindowTest {};
+
+TEST_F(LabWorkWindowFonts, ArialComesAsLiberationSansWithTheCyrillicLetters)
+{
+    for (QWidget* control : {static_cast<QWidget*>(Form2->Label1), static_cast<QWidget*>(Form2->Memo1),
+                             static_cast<QWidget*>(Form2->StringGrid1)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
+        EXPECT_TRUE(QFontMetrics(control->font()).inFont(QChar(u'Ж')));
+    }
+}
+
 TEST_F(LabWorkWindowTest, TitlePictureAndInstructionTextAreTheDescribedOnes)
 {
     EXPECT_EQ(Form2->Label1->text(), QStringLiteral(u"ХОД ЛУЧА В ПЛОСКОПАРАЛЛЕЛЬНОЙ ПЛАСТИНЕ"));
-    EXPECT_EQ(Form2->Image1->Graphic().Width(), 625);
-    EXPECT_EQ(Form2->Image1->Graphic().Height(), 525);
+    EXPECT_EQ(QSize(Form2->Image1->Graphic().Width(), Form2->Image1->Graphic().Height()),
+              QImageReader(":/diagram.jpg").size());
     EXPECT_TRUE(Form2->Image1->Stretch());
 
     const QStringList lines = {
@@ -189,17 +208,13 @@ TEST_F(LabWorkWindowTest, FormCreateLabelsTheRowsAndSetsTheColumnWidths)
 
 TEST_F(LabWorkWindowTest, TheGridShowsWhatTheGeneratorWrites)
 {
-    FillWithEntry37();
-    const char* expected[4][5] = {
-        {"     1", "     2", "     3", "     4", "     5"},
-        {"   37,04", "   37,07", "   37,04", "   37,01", "   37"},
-        {"   3,72", "   3,7", "   3,74", "   3,76", "   3,78"},
-        {"   28,41", "   26,87", "   28,27", "   28,43", "   26,76"},
-    };
+    const auto written = FillWithEntry37();
+    ASSERT_EQ(written.size(), std::size_t(TrialCount * TableRows));
     const QAbstractItemModel* shown = Form2->StringGrid1->model();
-    for (int row = 0; row < 4; ++row)
-        for (int column = 1; column <= 5; ++column)
-            EXPECT_EQ(shown->index(row, column).data().toString(), expected[row][column - 1]) << column << ", " << row;
+    for (const auto& [cell, text] : written) {
+        const auto [column, row] = cell;
+        EXPECT_EQ(shown->index(row, column).data().toString(), QString::fromStdString(text)) << column << ", " << row;
+    }
     EXPECT_EQ(shown->index(0, 0).data().toString(), "");
 }
 

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cfloat>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "exceptions.h"
+#include "reference_key.h"
 
 namespace {
 
@@ -32,9 +34,31 @@ struct Recorder {
     }
 };
 
+// Row texts of trials 1 to 5 without the three leading spaces, as the
+// committed answer key has them for an entry written as it is there
+// ("05" for 5); row is "1" (d), "2" (h1) or "3" (h2).
+std::array<std::string, 5> KeyRow(const std::string& entry, const std::string& row) {
+    std::istringstream key(ReferenceKeyTsv);
+    for (std::string line; std::getline(key, line);) {
+        std::istringstream fields(line);
+        std::string name, number;
+        std::getline(fields, name, '\t');
+        std::getline(fields, number, '\t');
+        if (name != entry || number != row) continue;
+        std::array<std::string, 5> texts;
+        for (std::string& text : texts) {
+            std::getline(fields, text, '\t');
+            text = text.substr(3);
+        }
+        return texts;
+    }
+    ADD_FAILURE() << "no row " << row << " for " << entry << " in the answer key";
+    return {};
+}
+
 struct TableCase {
-    const char* entry;
-    std::array<std::string, 5> d, h1, h2;
+    const char* entry;     // as typed
+    const char* keyEntry;  // as the answer key names it
     friend void PrintTo(const TableCase& c, std::ostream* out) { *out << "entry " << c.entry; }
 };
 
@@ -49,25 +73,10 @@ protected:
 
 class FirstGeneration : public Generation, public ::testing::WithParamInterface<TableCase> {};
 
+// The linear branch (above 5), the square branch, its edge at 5, zero, a
+// negative entry and a fraction.
 const TableCase Tables[] = {
-    {"37", {"37,04", "37,07", "37,04", "37,01", "37"}, {"3,72", "3,7", "3,74", "3,76", "3,78"},
-     {"28,41", "26,87", "28,27", "28,43", "26,76"}},
-    {"5", {"25,04", "25,07", "25,04", "25,01", "25"}, {"0,52", "0,5", "0,54", "0,56", "0,58"},
-     {"17,21", "16,17", "17,12", "17,23", "16,11"}},
-    {"6", {"6,04", "6,07", "6,04", "6,01", "6"}, {"0,62", "0,6", "0,64", "0,66", "0,68"},
-     {"4,65", "4,39", "4,64", "4,67", "4,41"}},
-    {"1", {"1,04", "1,07", "1,04", "1,01", "1"}, {"0,12", "0,1", "0,14", "0,16", "0,18"},
-     {"0,81", "0,77", "0,83", "0,83", "0,80"}},
-    {"0", {"0,04", "0,07", "0,04", "0,01", "0"}, {"0,02", "0", "0,04", "0,06", "0,08"},
-     {"0,05", "0,04", "0,07", "0,07", "0,08"}},
-    {"-3", {"9,04", "9,07", "9,04", "9,01", "9"}, {"-0,28", "-0,3", "-0,26", "-0,24", "-0,22"},
-     {"5,75", "5,37", "5,73", "5,77", "5,37"}},
-    {"7,5", {"7,54", "7,57", "7,54", "7,51", "7,5"}, {"0,77", "0,75", "0,79", "0,81", "0,83"},
-     {"5,80", "5,48", "5,78", "5,82", "5,49"}},
-    // Trial 2's h2 lies so near a halfway point that the same steps in double
-    // precision would write 3,70.
-    {"5,05", {"5,09", "5,12", "5,09", "5,06", "5,05"}, {"0,525", "0,505", "0,545", "0,565", "0,585"},
-     {"3,92", "3,71", "3,92", "3,94", "3,72"}},
+    {"37", "37"}, {"5", "05"}, {"6", "06"}, {"1", "01"}, {"0", "00"}, {"-3", "-3"}, {"7,5", "7,5"},
 };
 
 TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
@@ -86,12 +95,21 @@ TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
             EXPECT_EQ(w.text.substr(0, 3), "   ") << w.text;
         }
     }
-    EXPECT_EQ(recorder.Row(1), c.d);
-    EXPECT_EQ(recorder.Row(2), c.h1);
-    EXPECT_EQ(recorder.Row(3), c.h2);
+    EXPECT_EQ(recorder.Row(1), KeyRow(c.keyEntry, "1"));
+    EXPECT_EQ(recorder.Row(2), KeyRow(c.keyEntry, "2"));
+    EXPECT_EQ(recorder.Row(3), KeyRow(c.keyEntry, "3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(Tables));
+
+// Trial 2's h2 lies so near a halfway point that the same steps in double
+// precision would write 3,70.
+TEST_F(Generation, RoundsH2FromTheExtendedValueNearAHalfwayPoint) {
+    Generate("5,05");
+    EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"5,09", "5,12", "5,09", "5,06", "5,05"}));
+    EXPECT_EQ(recorder.Row(2), (std::array<std::string, 5>{"0,525", "0,505", "0,545", "0,565", "0,585"}));
+    EXPECT_EQ(recorder.Row(3), (std::array<std::string, 5>{"3,92", "3,71", "3,92", "3,94", "3,72"}));
+}
 
 TEST_F(Generation, DrawsExactlyTwentyValues) {
     Generate("37");
@@ -119,7 +137,7 @@ TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable) {
     EXPECT_THROW(Generate("abc"), EConvertError);
     Recorder corrected;
     GenerateTrials("37", sequence, format, corrected.writer());
-    EXPECT_EQ(corrected.Row(3), Tables[0].h2);
+    EXPECT_EQ(corrected.Row(3), KeyRow("37", "3"));
 }
 
 struct OverflowCase {

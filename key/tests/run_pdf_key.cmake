@@ -35,7 +35,10 @@ endif()
 
 # Its first page, drawn as a printer would, is not blank.
 run_expecting(0 pdftoppm -png -r 50 -f 1 -l 1 -singlefile ${pdf} ${OUT}/key-page1)
-run_expecting(0 ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/page_ink.py ${OUT}/key-page1.png)
+# The share of its pixels with any channel below 250, the darkest channel
+# thresholded: 0 for a white page.
+run_expecting(0 ${CONVERT} ${OUT}/key-page1.png -alpha off -separate -evaluate-sequence min
+              -threshold 97.84% -format "%[fx:1-mean]" info:)
 if(out LESS 0.02)
   message(FATAL_ERROR "the first page is (nearly) blank: ${out} of it inked")
 endif()

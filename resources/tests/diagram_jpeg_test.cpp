@@ -102,13 +102,13 @@ TEST_F(DiagramJpeg, DrawsThePlateAndTheConstructionInBlack) {
   const struct {
     const char* what;
     int x, y;
-  } kInk[] = {
+  } InkPoints[] = {
       {"upper surface", 380, 250},         {"lower surface", 380, 410},
       {"thickness dimension", 543, 330},   {"upper extension", 560, 250},
       {"vertical through the entry", 259, 300}, {"normal at B", 160, 205},
       {"depth dimension", 284, 290},       {"level of A", 300, 321},
   };
-  for (const auto& ink : kInk) EXPECT_TRUE(IsInk(At(ink.x, ink.y))) << ink.what;
+  for (const auto& ink : InkPoints) EXPECT_TRUE(IsInk(At(ink.x, ink.y))) << ink.what;
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace {
 
-const QString kDir = QStringLiteral(LAB5_RESOURCES_DIR "/");
+const QString ResourcesDir = QStringLiteral(LAB5_RESOURCES_DIR "/");
 
 TEST(IconFiles, WindowsIconIsOne32x32SixteenColourImage) {
-  QFile file(kDir + "lab5.ico");
+  QFile file(ResourcesDir + "lab5.ico");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray ico = file.readAll();
   ASSERT_GE(ico.size(), 22 + 40);
@@ -36,8 +36,8 @@ TEST(IconFiles, WindowsIconIsOne32x32SixteenColourImage) {
 }
 
 TEST(IconFiles, WindowsIconAndPngShowTheSamePicture) {
-  const QImage png = QImage(kDir + "lab5.png").convertToFormat(QImage::Format_ARGB32);
-  const QImage ico = QImage(kDir + "lab5.ico").convertToFormat(QImage::Format_ARGB32);
+  const QImage png = QImage(ResourcesDir + "lab5.png").convertToFormat(QImage::Format_ARGB32);
+  const QImage ico = QImage(ResourcesDir + "lab5.ico").convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(png.size(), QSize(32, 32));
   ASSERT_EQ(ico.size(), QSize(32, 32));
   QSet<QRgb> colours;

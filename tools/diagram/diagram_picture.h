@@ -4,10 +4,10 @@
 // from the plate thickness d and the apparent depth h.
 #include <QImage>
 
-inline constexpr int kDiagramWidth = 625;
-inline constexpr int kDiagramHeight = 525;
+inline constexpr int DiagramWidth = 625;
+inline constexpr int DiagramHeight = 525;
 
-// Draws the diagram at kDiagramWidth x kDiagramHeight, RGB. Needs a
+// Draws the diagram at DiagramWidth x DiagramHeight, RGB. Needs a
 // QGuiApplication for the fonts; throws std::runtime_error when a font the
 // letters need is missing, so that no picture with substitute glyphs is made.
 QImage DrawDiagram();

@@ -22,10 +22,10 @@ void WriteJpeg(const QImage& image, const std::string& path) {
   cinfo.input_components = 3;
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);  // YCbCr, baseline Huffman, JFIF header
-  jpeg_set_quality(&cinfo, kJpegQuality, TRUE);
+  jpeg_set_quality(&cinfo, JpegQuality, TRUE);
   cinfo.density_unit = 1;  // dots per inch
-  cinfo.X_density = kJpegDotsPerInch;
-  cinfo.Y_density = kJpegDotsPerInch;
+  cinfo.X_density = JpegDotsPerInch;
+  cinfo.Y_density = JpegDotsPerInch;
 
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {

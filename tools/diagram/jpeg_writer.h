@@ -5,8 +5,8 @@
 #include <QImage>
 #include <string>
 
-inline constexpr int kJpegQuality = 92;
-inline constexpr int kJpegDotsPerInch = 96;
+inline constexpr int JpegQuality = 92;
+inline constexpr int JpegDotsPerInch = 96;
 
 // Throws std::runtime_error when the file cannot be opened for writing.
 void WriteJpeg(const QImage& image, const std::string& path);

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int kSide = 32;
-constexpr int kColours = 16;
-constexpr int kHeaderSize = 40;                      // BITMAPINFOHEADER
-constexpr int kPaletteSize = kColours * 4;           // RGBQUAD each
-constexpr int kColourRowBytes = kSide / 2;           // two pixels a byte
-constexpr int kMaskRowBytes = 4;                     // one bit a pixel, rows padded to 32 bits
-constexpr int kImageBytes = kHeaderSize + kPaletteSize + (kColourRowBytes + kMaskRowBytes) * kSide;
-constexpr int kDirectorySize = 6 + 16;               // ICONDIR and one ICONDIRENTRY
+constexpr int Side = 32;
+constexpr int Colours = 16;
+constexpr int HeaderSize = 40;                      // BITMAPINFOHEADER
+constexpr int PaletteSize = Colours * 4;           // RGBQUAD each
+constexpr int ColourRowBytes = Side / 2;           // two pixels a byte
+constexpr int MaskRowBytes = 4;                     // one bit a pixel, rows padded to 32 bits
+constexpr int ImageBytes = HeaderSize + PaletteSize + (ColourRowBytes + MaskRowBytes) * Side;
+constexpr int DirectorySize = 6 + 16;               // ICONDIR and one ICONDIRENTRY
 
 void Put16(QByteArray& out, std::uint16_t v) {
   char b[2];
@@ -38,30 +38,30 @@ int PaletteIndex(QRgb pixel, const QVector<QColor>& palette) {
 }  // namespace
 
 QByteArray EncodeIco16(const QImage& source, const QVector<QColor>& palette) {
-  if (source.width() != kSide || source.height() != kSide) throw std::invalid_argument("icon must be 32 x 32");
-  if (palette.size() != kColours) throw std::invalid_argument("icon palette must have 16 colours");
+  if (source.width() != Side || source.height() != Side) throw std::invalid_argument("icon must be 32 x 32");
+  if (palette.size() != Colours) throw std::invalid_argument("icon palette must have 16 colours");
   const QImage image = source.convertToFormat(QImage::Format_ARGB32);
 
   QByteArray out;
   Put16(out, 0);  // reserved
   Put16(out, 1);  // icon, not cursor
   Put16(out, 1);  // one image
-  out.append(char(kSide)).append(char(kSide)).append(char(kColours)).append(char(0));
+  out.append(char(Side)).append(char(Side)).append(char(Colours)).append(char(0));
   Put16(out, 1);  // planes
   Put16(out, 4);  // bits per pixel
-  Put32(out, kImageBytes);
-  Put32(out, kDirectorySize);
+  Put32(out, ImageBytes);
+  Put32(out, DirectorySize);
 
-  Put32(out, kHeaderSize);
-  Put32(out, kSide);
-  Put32(out, 2 * kSide);  // the colour bitmap and the mask stacked
+  Put32(out, HeaderSize);
+  Put32(out, Side);
+  Put32(out, 2 * Side);  // the colour bitmap and the mask stacked
   Put16(out, 1);
   Put16(out, 4);
   Put32(out, 0);  // uncompressed
-  Put32(out, (kColourRowBytes + kMaskRowBytes) * kSide);
+  Put32(out, (ColourRowBytes + MaskRowBytes) * Side);
   Put32(out, 0);
   Put32(out, 0);
-  Put32(out, kColours);
+  Put32(out, Colours);
   Put32(out, 0);
   for (const QColor& c : palette) {
     out.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append(char(0));
@@ -70,10 +70,10 @@ QByteArray EncodeIco16(const QImage& source, const QVector<QColor>& palette) {
   // Both bitmaps run bottom-up. A transparent pixel is colour 0 (black) with
   // its mask bit set, so the screen shows through unchanged.
   QByteArray mask;
-  for (int y = kSide - 1; y >= 0; --y) {
+  for (int y = Side - 1; y >= 0; --y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     std::uint32_t maskBits = 0;
-    for (int x = 0; x < kSide; x += 2) {
+    for (int x = 0; x < Side; x += 2) {
       int pair[2];
       for (int k = 0; k < 2; ++k) {
         const QRgb pixel = row[x + k];

@@ -35,7 +35,7 @@ const IconMotif& LabIconMotif() {
 }
 
 QImage PaintIcon(const IconMotif& motif) {
-  QImage image(IconMotif::kSize, IconMotif::kSize, QImage::Format_ARGB32);
+  QImage image(IconMotif::Size, IconMotif::Size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -49,7 +49,7 @@ QImage PaintIcon(const IconMotif& motif) {
 }
 
 QString IconSvg(const IconMotif& motif) {
-  const int size = IconMotif::kSize;
+  const int size = IconMotif::Size;
   QString svg = QStringLiteral(
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")

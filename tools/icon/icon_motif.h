@@ -26,14 +26,14 @@ struct IconStroke {
 };
 
 struct IconMotif {
-  static constexpr int kSize = 32;
+  static constexpr int Size = 32;
   QVector<IconFill> fills;       // painted first
   QVector<IconStroke> strokes;   // painted over the fills, in order
 };
 
 const IconMotif& LabIconMotif();
 
-// kSize x kSize, ARGB32, drawn without antialiasing: every pixel is either
+// Size x Size, ARGB32, drawn without antialiasing: every pixel is either
 // fully transparent or one of the palette's colours.
 QImage PaintIcon(const IconMotif& motif);
 

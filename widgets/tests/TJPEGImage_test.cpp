@@ -1,8 +1,10 @@
 #include "TJPEGImage.h"
 
 #include "exceptions.h"
+#include "qt_printing.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +20,8 @@ TEST(TJPEGImage, DecodesTheDiagramAtItsSizeAndDensity)
 {
     TJPEGImage picture;
     picture.LoadFromFile(":/diagram.jpg");
-    EXPECT_EQ(picture.Width(), 625);
-    EXPECT_EQ(picture.Height(), 525);
+    // Qt's own JPEG reader gives the size from the picture's header.
+    EXPECT_EQ(QSize(picture.Width(), picture.Height()), QImageReader(":/diagram.jpg").size());
     EXPECT_EQ(picture.Components(), 3);
     EXPECT_EQ(qRound(picture.Image().dotsPerMeterX() * 0.0254), 96);
     EXPECT_EQ(qRound(picture.Image().dotsPerMeterY() * 0.0254), 96);
@@ -62,7 +64,7 @@ TEST(TJPEGImage, AFailedLoadKeepsThePreviousPicture)
     TJPEGImage picture;
     picture.LoadFromBytes(Diagram());
     EXPECT_THROW(picture.LoadFromBytes(Diagram().left(5000)), Exception);
-    EXPECT_EQ(picture.Width(), 625);
+    EXPECT_EQ(picture.Width(), QImageReader(":/diagram.jpg").size().width());
 }
 
 TEST(TJPEGImage, MissingFileRaisesAnException)

@@ -391,7 +391,10 @@ std::vector<int> InkedColumns(const QImage& image, const QRect& cell)
     return columns;
 }
 
-TEST_F(TStringGridTest, ALongTextStartsTwoPixelsInAndIsCutAtTheCellsEdge)
+// Drawn texts, whose glyphs come from the machine's fonts.
+class TStringGridFonts : public TStringGridTest {};
+
+TEST_F(TStringGridFonts, ALongTextStartsTwoPixelsInAndIsCutAtTheCellsEdge)
 {
     grid.Cells[1][2] = "WWWWWWWWWWWWWWWWWWWW";
     grid.Cells[3][2] = "W";

@@ -1,5 +1,6 @@
-// The start-up baseline: a bare Qt Widgets program with one window the size
-// of lab5's entry window, nothing else.
+// The start-up's second reference: a bare Qt Widgets program with one empty
+// window the size of lab5's entry window. It shows no text, so it never
+// loads a font.
 #include <QApplication>
 #include <QWidget>
 
