@@ -114,5 +114,18 @@ test-cross:
 	@bash scripts/setup cross
 	bash scripts/test-cross $(CROSS_TARGETS)
 
+# The browser edition, in build-web: the folder site/ for any static web
+# server and the single file lab5.html; 'make serve' serves the folder on
+# 127.0.0.1 (PORT, 8000 by default).
+WEB_BUILD ?= build-web
+PORT ?= 8000
+.PHONY: web serve
+web:
+	@bash scripts/setup web
+	bash scripts/build-web $(WEB_BUILD)
+
+serve: web
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+
 clean:
 	rm -rf $(BUILD)

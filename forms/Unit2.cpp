@@ -40,7 +40,7 @@ void TForm2::FormCreate(TForm*)
     StringGrid1->Cells[0][1] = std::string(RowLabels[0]);
     StringGrid1->Cells[0][2] = std::string(RowLabels[1]);
     StringGrid1->Cells[0][3] = std::string(RowLabels[2]);
-    StringGrid1->ColWidths[0] = 190;
+    StringGrid1->ColWidths[0] = LabelColumnWidth;
     for (int i = 1; i <= 5; ++i)
-        StringGrid1->ColWidths[i] = 55;
+        StringGrid1->ColWidths[i] = TrialColumnWidth;
 }

@@ -7,6 +7,10 @@
 inline constexpr int TableColumns = 6;  // labels, then trials 1 to 5
 inline constexpr int TableRows = 4;     // trial numbers, then d, h1, h2
 
+// Column widths in pixels: the labels' column, then each trial's.
+inline constexpr int LabelColumnWidth = 190;
+inline constexpr int TrialColumnWidth = 55;
+
 // Labels of rows 1 to 3 in column 0; row 0's label cell stays empty.
 inline constexpr std::array<std::string_view, 3> RowLabels = {
     "ТОЛЩИНА ПЛАСТИНЫ, (мм)",
