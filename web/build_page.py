@@ -280,7 +280,6 @@ def main():
     icon = source / "resources" / "lab5.png"
     module_js = args.module.read_text(encoding="utf-8")
     wasm = args.module.with_suffix(".wasm").read_bytes()
-    title_attribute = ' data-title="%s"' % html.escape(args.title, quote=True)
 
     # The folder: every part a file of its own, loaded from the same origin only.
     site = args.site
@@ -299,7 +298,7 @@ def main():
     styles = "\n".join('<link rel="stylesheet" href="%s">' % name for name in StyleSheets)
     scripts = ('<script src="lab5_table.js" defer></script>\n'
                '<script type="module" src="main.js"></script>')
-    page = (Head(form1, site_csp, "lab5.png", styles, scripts).replace("<body>", "<body%s>" % title_attribute)
+    page = (Head(form1, site_csp, "lab5.png", styles, scripts)
             + Body(form1, form2, table, args.title, "diagram.jpg") + "</body>\n</html>\n")
     (site / "index.html").write_text(page, encoding="utf-8")
 
@@ -309,12 +308,14 @@ def main():
     wasm_script = "globalThis.lab5TableWasm = \"%s\";\n" % base64.b64encode(wasm).decode()
     classic = wasm_script + module_js
     module = SingleScript(web)
+    for inline in (classic, module, style):
+        if re.search(r"</(script|style)", inline, re.I):
+            raise SystemExit("build_page: an inline part would end its element early")
     single_csp = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
                   "img-src data:; base-uri 'none'; form-action 'none'" % (Hash(classic), Hash(module), Hash(style)))
     data = lambda path, kind: "data:%s;base64,%s" % (kind, base64.b64encode(path.read_bytes()).decode())
     single = (Head(form1, single_csp, data(icon, "image/png"), "<style>%s</style>" % style,
                    "<script>%s</script>\n<script type=\"module\">%s</script>" % (classic, module))
-              .replace("<body>", "<body%s>" % title_attribute)
               + Body(form1, form2, table, args.title, data(diagram, "image/jpeg")) + "</body>\n</html>\n")
     args.single.write_text(single, encoding="utf-8")
 
