@@ -18,28 +18,28 @@ const Cases = [
 ];
 
 describe("the answer key's tables", { concurrency: true }, () => {
-for (const { language, separator, edition } of Cases) {
-    test(`with language ${language} (${edition})`, async () => {
-        const expected = new Map([...KeyTables(separator), ...KeyTables(separator, HardEntries())]);
-        const address = await PageAddress(edition);
-        const { page, errors } = await OpenPage(browser, address.url, { language });
-        const mismatches = [];
-        for (const [entry, table] of expected) {
-            await page.goto(address.url, { waitUntil: "load" });
-            await EnterAndPress(page, entry);
-            const state = await PageState(page);
-            const shown = table.error !== undefined
-                ? { error: state.errorBoxOpen ? state.errorMessage : null }
-                : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
-            const wanted = table.error !== undefined ? { error: ErrorBoxMessage(table.error) } : { rows: table.rows };
-            if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
-                mismatches.push({ entry, shown, wanted });
+    for (const { language, separator, edition } of Cases) {
+        test(`with language ${language} (${edition})`, async () => {
+            const expected = new Map([...KeyTables(separator), ...KeyTables(separator, HardEntries())]);
+            const address = await PageAddress(edition);
+            const { page, errors } = await OpenPage(browser, address.url, { language });
+            const mismatches = [];
+            for (const [entry, table] of expected) {
+                await page.goto(address.url, { waitUntil: "load" });
+                await EnterAndPress(page, entry);
+                const state = await PageState(page);
+                const shown = table.error !== undefined
+                    ? { error: state.errorBoxOpen ? state.errorMessage : null }
+                    : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
+                const wanted = table.error !== undefined ? { error: ErrorBoxMessage(table.error) } : { rows: table.rows };
+                if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
+                    mismatches.push({ entry, shown, wanted });
+                }
             }
-        }
-        await page.close();
-        await address.stop();
-        assert.deepEqual(mismatches, []);
-        assert.deepEqual(errors, []);
-    });
-}
+            await page.close();
+            await address.stop();
+            assert.deepEqual(mismatches, []);
+            assert.deepEqual(errors, []);
+        });
+    }
 });
