@@ -25,7 +25,7 @@ MinimumContrast = 4.5
 
 # The page's scripts in the order the single file runs them; main.js last.
 ScriptOrder = ["decimal_separator.js", "table_generator.js", "measurement_table.js",
-               "table_clipboard.js", "error_box.js", "entry_window.js", "main.js"]
+               "table_selection.js", "table_clipboard.js", "error_box.js", "entry_window.js", "main.js"]
 StyleSheets = ["page.css", "windows.css"]
 
 

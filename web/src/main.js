@@ -3,6 +3,7 @@ import { EntryText, HideEntryWindow, SetUpEntryWindow } from "./entry_window.js"
 import { ShowErrorBox } from "./error_box.js";
 import { WriteTableCell } from "./measurement_table.js";
 import { SetUpTableClipboard } from "./table_clipboard.js";
+import { SetUpTableSelection } from "./table_selection.js";
 import { GenerateTable, InitialSequenceState, StartLoadingGenerator } from "./table_generator.js";
 
 // The page's one run of the program: the sequence's state, kept from press to
@@ -47,5 +48,6 @@ async function Press() {
 }
 
 StartLoadingGenerator();
+SetUpTableSelection(document.getElementById("Form2-StringGrid1"));
 SetUpTableClipboard(document.getElementById("Form2-StringGrid1"));
 SetUpEntryWindow(Press);

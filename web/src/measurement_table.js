@@ -1,5 +1,9 @@
 // The lab-work page's measurement table: cell (column, row) is the element
-// with the id cell-<column>-<row>, as the page builder names them.
+// with the id cell-<column>-<row>, as the page builder names them. Column 0
+// holds the row labels, row 0 the trial numbers.
+export const TrialColumns = 5;
+export const TrialRows = 3;
+
 export function TableCell(column, row) {
     return document.getElementById(`cell-${column}-${row}`);
 }

@@ -1,29 +1,11 @@
-import { TableCell } from "./measurement_table.js";
+import { SelectedCells } from "./table_selection.js";
 
-// Copying from the measurement table: the selected block of cells as
-// tab-separated text without the cells' leading spaces, so that spreadsheets
-// take the numbers as numbers, and as an HTML table for word processors.
-function SelectedBlock(grid) {
-    const selection = document.getSelection();
-    if (!selection || selection.isCollapsed || !selection.containsNode(grid, true)) {
-        return null;
-    }
-    const cells = [...grid.querySelectorAll("[id^=cell-]")].filter(
-        (cell) => selection.containsNode(cell, true) && cell.textContent !== "");
-    if (cells.length === 0) {
-        return null;
-    }
-    const places = cells.map((cell) => cell.id.split("-").slice(1).map(Number));
-    const columns = places.map(([column]) => column), rows = places.map(([, row]) => row);
-    const block = [];
-    for (let row = Math.min(...rows); row <= Math.max(...rows); ++row) {
-        const texts = [];
-        for (let column = Math.min(...columns); column <= Math.max(...columns); ++column) {
-            texts.push(TableCell(column, row).textContent.replace(/^ +/, ""));
-        }
-        block.push(texts);
-    }
-    return block;
+// Copying from the measurement table while it has the focus: the selected
+// block as tab-separated text without the cells' leading spaces, so that
+// spreadsheets take the numbers as numbers, and as an HTML table for word
+// processors. Elsewhere on the page the browser copies as it always does.
+function WithoutLeadingSpaces(block) {
+    return block.map((row) => row.map((text) => text.replace(/^ +/, "")));
 }
 
 function EscapeHtml(text) {
@@ -42,19 +24,12 @@ export function BlockAsHtml(block) {
         + "</table></body></html>";
 }
 
-// Ctrl+A with the table focused selects the whole table, as in the program.
 export function SetUpTableClipboard(grid) {
     document.addEventListener("copy", (event) => {
-        const block = SelectedBlock(grid);
-        if (block) {
+        if (grid.contains(document.activeElement)) {
+            const block = WithoutLeadingSpaces(SelectedCells());
             event.clipboardData.setData("text/plain", BlockAsPlainText(block));
             event.clipboardData.setData("text/html", BlockAsHtml(block));
-            event.preventDefault();
-        }
-    });
-    grid.addEventListener("keydown", (event) => {
-        if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
-            document.getSelection().selectAllChildren(grid.querySelector("table"));
             event.preventDefault();
         }
     });
