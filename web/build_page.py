@@ -296,8 +296,10 @@ def main():
     site_csp = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
                 "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'")
     styles = "\n".join('<link rel="stylesheet" href="%s">' % name for name in StyleSheets)
+    # The modules are fetched at once, side by side, not one import after another.
     scripts = ('<script src="lab5_table.js" defer></script>\n'
-               '<script type="module" src="main.js"></script>')
+               '<script type="module" src="main.js"></script>\n'
+               + "\n".join('<link rel="modulepreload" href="%s">' % name for name in ScriptOrder[:-1]))
     page = (Head(form1, site_csp, "lab5.png", styles, scripts)
             + Body(form1, form2, table, args.title, "diagram.jpg") + "</body>\n</html>\n")
     (site / "index.html").write_text(page, encoding="utf-8")
@@ -305,18 +307,21 @@ def main():
     # The single file: the same page with its parts inside, allowed by their
     # hashes; the WebAssembly module travels as base64 text.
     style = "".join((web / name).read_text(encoding="utf-8") for name in StyleSheets[:1]) + windows_css
-    wasm_script = "globalThis.lab5TableWasm = \"%s\";\n" % base64.b64encode(wasm).decode()
-    classic = wasm_script + module_js
-    module = SingleScript(web)
-    for inline in (classic, module, style):
+    # Everything runs after the page has been parsed: the module's glue code
+    # goes into the page's one module script, and the WebAssembly module is
+    # data, which the parser passes over without running it.
+    wasm_data = '<script type="application/octet-stream" id="lab5-table-wasm">%s</script>\n' % (
+        base64.b64encode(wasm).decode())
+    module = module_js + "globalThis.createLab5Table = createLab5Table;\n" + SingleScript(web)
+    for inline in (module, style):
         if re.search(r"</(script|style)", inline, re.I):
             raise SystemExit("build_page: an inline part would end its element early")
-    single_csp = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
-                  "img-src data:; base-uri 'none'; form-action 'none'" % (Hash(classic), Hash(module), Hash(style)))
+    single_csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
+                  "img-src data:; base-uri 'none'; form-action 'none'" % (Hash(module), Hash(style)))
     data = lambda path, kind: "data:%s;base64,%s" % (kind, base64.b64encode(path.read_bytes()).decode())
     single = (Head(form1, single_csp, data(icon, "image/png"), "<style>%s</style>" % style,
-                   "<script>%s</script>\n<script type=\"module\">%s</script>" % (classic, module))
-              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg")) + "</body>\n</html>\n")
+                   "<script type=\"module\">%s</script>" % module)
+              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg")) + wasm_data + "</body>\n</html>\n")
     args.single.write_text(single, encoding="utf-8")
 
 

@@ -47,7 +47,9 @@ async function Press() {
     }
 }
 
-StartLoadingGenerator();
+// The entry window first, so that the student can start at once; the
+// generator loads meanwhile, and a press waits for it if it must.
+SetUpEntryWindow(Press);
 SetUpTableSelection(document.getElementById("Form2-StringGrid1"));
 SetUpTableClipboard(document.getElementById("Form2-StringGrid1"));
-SetUpEntryWindow(Press);
+setTimeout(StartLoadingGenerator, 0);

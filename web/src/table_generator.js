@@ -1,13 +1,18 @@
 // The trial generator, the desktop program's own C++ compiled to WebAssembly
-// (lab5_table.js defines createLab5Table). Starts loading at once so that the
-// first press need not wait; the single-file page carries the module inline.
+// (lab5_table.js defines createLab5Table). The single-file page carries the
+// module inline, as base64 text in an element of its own.
 let generatorLoading = null;
 
 function LoadGenerator() {
     if (!generatorLoading) {
         const options = {};
-        if (globalThis.lab5TableWasm) {
-            options.wasmBinary = Uint8Array.from(atob(globalThis.lab5TableWasm), (c) => c.charCodeAt(0));
+        const inline = document.getElementById("lab5-table-wasm");
+        if (inline) {
+            const bytes = atob(inline.textContent.trim());
+            options.wasmBinary = new Uint8Array(bytes.length);
+            for (let i = 0; i < bytes.length; ++i) {
+                options.wasmBinary[i] = bytes.charCodeAt(i);
+            }
         }
         generatorLoading = globalThis.createLab5Table(options).then((module) => ({ module }));
     }
