@@ -66,7 +66,8 @@ fuzz:
 # Times the conversions and the trial generator against the C library in a
 # Release build and prints how many times faster lab5 is on each; then times
 # lab5's start-up and peak memory against a bare Qt window of the same size,
-# and a press with a pasted megabyte until its error box against one with abc.
+# a press with a pasted megabyte until its error box against one with abc,
+# and the browser edition's start and press in headless Chromium.
 BENCH_BUILD ?= build-bench
 .PHONY: bench
 bench:
@@ -79,6 +80,8 @@ bench:
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
+	bash scripts/build-web $(WEB_BUILD)
+	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/page_bench.mjs
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
@@ -126,6 +129,15 @@ web:
 
 serve: web
 	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+
+# Screenshots of the page in headless Chromium, at 1280x1024 and 360x740: the
+# entry window, the error box for abc and the lab-work page for 37, saved in
+# $(WEB_BUILD)/demo.
+.PHONY: web-demo
+web-demo:
+	@bash scripts/setup test
+	bash scripts/build-web $(WEB_BUILD)
+	LAB5_WEB_BUILD=$(WEB_BUILD) node web/demo.mjs $(WEB_BUILD)/demo
 
 clean:
 	rm -rf $(BUILD)
