@@ -86,6 +86,8 @@ bench:
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
 # failure status. Leaks that system libraries keep are in sanitize/lsan.supp.
+# The browser edition's tests (label web) are left out: its WebAssembly is
+# built by emscripten, without the sanitizers, and 'make test' runs them.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 .PHONY: test-sanitize
@@ -97,7 +99,7 @@ test-sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD)
-	ctest --test-dir $(SANITIZE_BUILD) -j2 --output-on-failure $(CTEST_FLAGS)
+	ctest --test-dir $(SANITIZE_BUILD) -j2 --output-on-failure -LE web $(CTEST_FLAGS)
 
 # Runs the README's test command in a freshly bootstrapped minimal Debian 12
 # root, on a clone of the committed HEAD: whatever a developer installed by

@@ -186,8 +186,14 @@ def Attribute(name, value):
     return ' %s="%s"' % (name, html.escape(value, quote=True)) if value else ""
 
 
-def Body(form1, form2, table, title, diagram_source):
-    """The page's markup: the lab-work window, the entry window over it and the error box."""
+def Body(form1, form2, table, title, diagram_source, inline_diagram):
+    """The page's markup: the lab-work window, the entry window over it and the error box.
+
+    A diagram inside the page is decoded only when the lab-work page is first
+    shown, which keeps the entry window's start quick; a diagram file is
+    fetched at once, so that the page makes no request after it has loaded.
+    """
+    image_loading = ' loading="lazy" decoding="async"' if inline_diagram else ""
     labels, _, _ = table
     grid = form2.Find("StringGrid1")
     columns, rows = grid.Number("ColCount"), grid.Number("RowCount")
@@ -214,7 +220,7 @@ def Body(form1, form2, table, title, diagram_source):
 <textarea id="Form2-Memo1" class="placed" spellcheck="false"{Attribute("aria-label", memo.Text("accessibleName"))} aria-describedby="Form2-Memo1-description">{e(memo.Text("plainText"))}</textarea>
 <p id="Form2-Memo1-description" class="visually-hidden">{e(memo.Text("accessibleDescription"))}</p></section>
 <section id="Form2-Panel1" class="panel placed"{Attribute("aria-label", form2.Find("Panel1").Text("accessibleName"))}><div class="panel-bevel"></div>
-<img id="Form2-Image1" class="placed" src="{diagram_source}"{Attribute("alt", image.Text("accessibleName"))} aria-describedby="Form2-Image1-description">
+<img id="Form2-Image1" class="placed"{image_loading} src="{diagram_source}"{Attribute("alt", image.Text("accessibleName"))} aria-describedby="Form2-Image1-description">
 <p id="Form2-Image1-description" class="visually-hidden">{e(image.Text("accessibleDescription"))}</p>
 <p id="Form2-Label1" class="placed" aria-hidden="true">{e(heading.Text("text"))}</p></section>
 </div>
@@ -301,7 +307,7 @@ def main():
                '<script type="module" src="main.js"></script>\n'
                + "\n".join('<link rel="modulepreload" href="%s">' % name for name in ScriptOrder[:-1]))
     page = (Head(form1, site_csp, "lab5.png", styles, scripts)
-            + Body(form1, form2, table, args.title, "diagram.jpg") + "</body>\n</html>\n")
+            + Body(form1, form2, table, args.title, "diagram.jpg", False) + "</body>\n</html>\n")
     (site / "index.html").write_text(page, encoding="utf-8")
 
     # The single file: the same page with its parts inside, allowed by their
@@ -321,7 +327,7 @@ def main():
     data = lambda path, kind: "data:%s;base64,%s" % (kind, base64.b64encode(path.read_bytes()).decode())
     single = (Head(form1, single_csp, data(icon, "image/png"), "<style>%s</style>" % style,
                    "<script type=\"module\">%s</script>" % module)
-              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg")) + wasm_data + "</body>\n</html>\n")
+              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg"), True) + wasm_data + "</body>\n</html>\n")
     args.single.write_text(single, encoding="utf-8")
 
 

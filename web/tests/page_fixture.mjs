@@ -44,15 +44,21 @@ export async function SetPreferredLanguage(page, language) {
                        { userAgent: await page.browser().userAgent(), acceptLanguage: language });
 }
 
-// Opens the page in a new tab; records every request and every console
-// error or page error (a refused Content-Security-Policy shows as one).
+// Opens the page in a new tab; records every request that leaves the page
+// and every console error or page error (a refused Content-Security-Policy
+// shows as one).
 export async function OpenPage(browser, url,
                                { language = "ru", viewport = { width: 1280, height: 1024 } } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     await SetPreferredLanguage(page, language);
     const requests = [], errors = [];
-    page.on("request", (request) => requests.push(request.url()));
+    // A data: address is part of the page, no request to anywhere.
+    page.on("request", (request) => {
+        if (!request.url().startsWith("data:")) {
+            requests.push(request.url());
+        }
+    });
     page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
     page.on("pageerror", (error) => errors.push(String(error)));
     await page.goto(url, { waitUntil: "load" });
