@@ -299,6 +299,7 @@ def main():
     shutil.copy(icon, site / "lab5.png")
     (site / "lab5_table.js").write_text(module_js, encoding="utf-8")
     (site / "lab5_table.wasm").write_bytes(wasm)
+    # serve.mjs reads the policy from here to send it as a header too.
     site_csp = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
                 "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'")
     styles = "\n".join('<link rel="stylesheet" href="%s">' % name for name in StyleSheets)
@@ -312,7 +313,7 @@ def main():
 
     # The single file: the same page with its parts inside, allowed by their
     # hashes; the WebAssembly module travels as base64 text.
-    style = "".join((web / name).read_text(encoding="utf-8") for name in StyleSheets[:1]) + windows_css
+    style = (web / "page.css").read_text(encoding="utf-8") + windows_css
     # Everything runs after the page has been parsed: the module's glue code
     # goes into the page's one module script, and the WebAssembly module is
     # data, which the parser passes over without running it.
@@ -327,7 +328,8 @@ def main():
     data = lambda path, kind: "data:%s;base64,%s" % (kind, base64.b64encode(path.read_bytes()).decode())
     single = (Head(form1, single_csp, data(icon, "image/png"), "<style>%s</style>" % style,
                    "<script type=\"module\">%s</script>" % module)
-              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg"), True) + wasm_data + "</body>\n</html>\n")
+              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg"), True)
+              + wasm_data + "</body>\n</html>\n")
     args.single.write_text(single, encoding="utf-8")
 
 

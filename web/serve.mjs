@@ -6,9 +6,16 @@ import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 
-export const ContentSecurityPolicy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; "
-    + "style-src 'self'; img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'; "
-    + "frame-ancestors 'none'";
+// The page declares its policy itself; as a header it can also forbid
+// framing the page, which a declaration inside the page cannot.
+async function ContentSecurityPolicy(root) {
+    const page = await readFile(path.join(root, "index.html"), "utf-8");
+    const declared = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+    if (!declared) {
+        throw new Error(`${root}/index.html declares no Content-Security-Policy`);
+    }
+    return declared[1] + "; frame-ancestors 'none'";
+}
 
 const Types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
@@ -16,8 +23,9 @@ const Types = {
     ".jpg": "image/jpeg", ".png": "image/png",
 };
 
-export function ServeFolder(folder, port = 0) {
+export async function ServeFolder(folder, port = 0) {
     const root = path.resolve(folder);
+    const policy = await ContentSecurityPolicy(root);
     const server = createServer(async (request, response) => {
         const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
         const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
@@ -28,7 +36,7 @@ export function ServeFolder(folder, port = 0) {
         }
         try {
             const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": type, "Content-Security-Policy": ContentSecurityPolicy,
+            response.writeHead(200, { "Content-Type": type, "Content-Security-Policy": policy,
                                       "X-Content-Type-Options": "nosniff", "Cache-Control": "no-cache" });
             response.end(request.method === "HEAD" ? undefined : body);
         } catch {
