@@ -186,7 +186,7 @@ def Attribute(name, value):
     return ' %s="%s"' % (name, html.escape(value, quote=True)) if value else ""
 
 
-def Body(form1, form2, table, title, diagram_source, inline_diagram):
+def Body(form1, form2, table, title, diagram_source, inline_diagram, early_focus):
     """The page's markup: the lab-work window, the entry window over it and the error box.
 
     A diagram inside the page is decoded only when the lab-work page is first
@@ -194,6 +194,7 @@ def Body(form1, form2, table, title, diagram_source, inline_diagram):
     fetched at once, so that the page makes no request after it has loaded.
     """
     image_loading = ' loading="lazy" decoding="async"' if inline_diagram else ""
+    # The entry window comes first, with the script that focuses its button.
     labels, _, _ = table
     grid = form2.Find("StringGrid1")
     columns, rows = grid.Number("ColCount"), grid.Number("RowCount")
@@ -211,7 +212,17 @@ def Body(form1, form2, table, title, diagram_source, inline_diagram):
         % (Attribute("aria-label", grid.Text("accessibleName")),
            ' aria-describedby="Form2-StringGrid1-description"',
            '<col class="trial-column">' * (columns - 1), header, body_rows))
-    return f"""<main id="Form2" class="lab-work" hidden{Attribute("aria-label", form2.Text("windowTitle"))}>
+    return f"""<div id="Form1" class="entry-window" role="dialog"{Attribute("aria-label", form1.Text("windowTitle"))}>
+<div class="caption-bar" aria-hidden="true">{e(form1.Text("windowTitle"))}</div>
+<div class="entry-client">
+<p id="Form1-Label1" class="entry-label placed">{e(form1.Find("Label1").Text("text"))}</p>
+<p id="Form1-Label2" class="entry-label placed">{e(form1.Find("Label2").Text("text"))}</p>
+<button id="Form1-Button1" class="placed" type="button"{Attribute("aria-description", form1.Find("Button1").Text("accessibleDescription"))}>{e(form1.Find("Button1").Text("text"))}</button>
+<input id="Form1-Edit1" class="placed" type="text" autocomplete="off" spellcheck="false"{Attribute("value", form1.Find("Edit1").Text("text"))}{Attribute("aria-label", form1.Find("Edit1").Text("accessibleName"))}>
+</div>
+</div>
+<script>{early_focus}</script>
+<main id="Form2" class="lab-work" hidden{Attribute("aria-label", form2.Text("windowTitle"))}>
 <h1 class="visually-hidden">{e(form2.Text("windowTitle"))}</h1>
 <div class="lab-work-layout">
 <div id="Form2-StringGrid1" class="string-grid placed" tabindex="0">{table_markup}
@@ -225,15 +236,6 @@ def Body(form1, form2, table, title, diagram_source, inline_diagram):
 <p id="Form2-Label1" class="placed" aria-hidden="true">{e(heading.Text("text"))}</p></section>
 </div>
 </main>
-<div id="Form1" class="entry-window" role="dialog"{Attribute("aria-label", form1.Text("windowTitle"))}>
-<div class="caption-bar" aria-hidden="true">{e(form1.Text("windowTitle"))}</div>
-<div class="entry-client">
-<p id="Form1-Label1" class="entry-label placed">{e(form1.Find("Label1").Text("text"))}</p>
-<p id="Form1-Label2" class="entry-label placed">{e(form1.Find("Label2").Text("text"))}</p>
-<button id="Form1-Button1" class="placed" type="button" autofocus{Attribute("aria-description", form1.Find("Button1").Text("accessibleDescription"))}>{e(form1.Find("Button1").Text("text"))}</button>
-<input id="Form1-Edit1" class="placed" type="text" autocomplete="off" spellcheck="false"{Attribute("value", form1.Find("Edit1").Text("text"))}{Attribute("aria-label", form1.Find("Edit1").Text("accessibleName"))}>
-</div>
-</div>
 <dialog id="ErrorBox" class="error-box" role="alertdialog" aria-labelledby="ErrorBox-caption" aria-describedby="ErrorBox-message">
 <div id="ErrorBox-caption" class="caption-bar">{e(title)}</div>
 <div class="error-box-client"><svg class="stop-icon" viewBox="0 0 32 32" width="32" height="32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#e00000" stroke="#800000"/><path d="M10 10 22 22M22 10 10 22" stroke="#fff" stroke-width="4"/></svg>
@@ -285,6 +287,7 @@ def main():
     diagram = source / "resources" / "diagram.jpg"
     icon = source / "resources" / "lab5.png"
     module_js = args.module.read_text(encoding="utf-8")
+    early_focus = (web / "early_focus.js").read_text(encoding="utf-8")
     wasm = args.module.with_suffix(".wasm").read_bytes()
 
     # The folder: every part a file of its own, loaded from the same origin only.
@@ -300,15 +303,15 @@ def main():
     (site / "lab5_table.js").write_text(module_js, encoding="utf-8")
     (site / "lab5_table.wasm").write_bytes(wasm)
     # serve.mjs reads the policy from here to send it as a header too.
-    site_csp = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-                "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'")
+    site_csp = ("default-src 'none'; script-src 'self' %s 'wasm-unsafe-eval'; style-src 'self'; "
+                "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'" % Hash(early_focus))
     styles = "\n".join('<link rel="stylesheet" href="%s">' % name for name in StyleSheets)
     # The modules are fetched at once, side by side, not one import after another.
     scripts = ('<script src="lab5_table.js" defer></script>\n'
                '<script type="module" src="main.js"></script>\n'
                + "\n".join('<link rel="modulepreload" href="%s">' % name for name in ScriptOrder[:-1]))
     page = (Head(form1, site_csp, "lab5.png", styles, scripts)
-            + Body(form1, form2, table, args.title, "diagram.jpg", False) + "</body>\n</html>\n")
+            + Body(form1, form2, table, args.title, "diagram.jpg", False, early_focus) + "</body>\n</html>\n")
     (site / "index.html").write_text(page, encoding="utf-8")
 
     # The single file: the same page with its parts inside, allowed by their
@@ -323,12 +326,13 @@ def main():
     for inline in (module, style):
         if re.search(r"</(script|style)", inline, re.I):
             raise SystemExit("build_page: an inline part would end its element early")
-    single_csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
-                  "img-src data:; base-uri 'none'; form-action 'none'" % (Hash(module), Hash(style)))
+    single_csp = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
+                  "img-src data:; base-uri 'none'; form-action 'none'"
+                  % (Hash(early_focus), Hash(module), Hash(style)))
     data = lambda path, kind: "data:%s;base64,%s" % (kind, base64.b64encode(path.read_bytes()).decode())
     single = (Head(form1, single_csp, data(icon, "image/png"), "<style>%s</style>" % style,
                    "<script type=\"module\">%s</script>" % module)
-              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg"), True)
+              + Body(form1, form2, table, args.title, data(diagram, "image/jpeg"), True, early_focus)
               + wasm_data + "</body>\n</html>\n")
     args.single.write_text(single, encoding="utf-8")
 

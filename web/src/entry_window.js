@@ -3,7 +3,8 @@
 // the button; Tab and Shift+Tab move it between the button and the box, and
 // Tab into the box selects its text; Enter in the box does nothing, as the
 // window has no default button; Enter and Space on the button press it;
-// Escape does nothing.
+// Escape does nothing. (early_focus.js gives the button the focus, inline,
+// before this module runs.)
 export function SetUpEntryWindow(press) {
     const window = document.getElementById("Form1");
     const button = document.getElementById("Form1-Button1");
@@ -22,7 +23,6 @@ export function SetUpEntryWindow(press) {
             event.preventDefault();
         }
     });
-    button.focus();
 }
 
 export function EntryText() {

@@ -142,7 +142,7 @@ test("the served folder sends its Content-Security-Policy", async () => {
     for (const name of ["", "main.js", "lab5_table.wasm"]) {
         const response = await fetch(address.url + name);
         assert.equal(response.status, 200);
-        assert.match(response.headers.get("content-security-policy"), /^default-src 'none'; script-src 'self'/);
+        assert.match(response.headers.get("content-security-policy"), /^default-src 'none'; script-src 'self' 'sha256-/);
     }
     assert.equal((await fetch(address.url + "../CMakeLists.txt")).status, 404);
     await address.stop();
