@@ -68,8 +68,9 @@ fuzz:
 # Times the conversions and the trial generator against the C library in a
 # Release build and prints how many times faster lab5 is on each; then times
 # lab5's start-up and peak memory against the same entry window written in
-# plain Qt and against a bare Qt window, and a press with a pasted megabyte
-# until its error box against one with abc.
+# plain Qt and against a bare Qt window, a press with a pasted megabyte until
+# its error box against one with abc, and the browser edition's start and
+# press in headless Chromium.
 BENCH_BUILD = build-bench
 .PHONY: bench
 bench:
@@ -82,17 +83,21 @@ bench:
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
+	bash scripts/build-web $(WEB_BUILD)
+	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/page_bench.mjs
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
 # failure status. Leaks that system libraries keep are in sanitize/lsan.supp;
-# the sanitizers' options are the test preset's.
+# the sanitizers' options are the test preset's. The browser edition's tests
+# (label web) are left out: its WebAssembly is built by emscripten, without
+# the sanitizers, and 'make test' runs them.
 .PHONY: test-sanitize
 test-sanitize:
 	@bash scripts/setup sanitize
 	cmake --preset sanitize $(CMAKE_FLAGS)
 	cmake --build --preset sanitize
-	ctest --preset sanitize $(CTEST_FLAGS)
+	ctest --preset sanitize -LE web $(CTEST_FLAGS)
 
 # Runs the README's test command in a freshly bootstrapped minimal Debian 12
 # root, on a clone of the committed HEAD: whatever a developer installed by
@@ -112,6 +117,28 @@ test-cross:
 	@bash scripts/setup cross
 	bash scripts/test-cross $(CROSS_TARGETS)
 
+# The browser edition, in build-web: the folder site/ for any static web
+# server and the single file lab5.html; 'make serve' serves the folder on
+# 127.0.0.1 (PORT, 8000 by default).
+WEB_BUILD ?= build-web
+PORT ?= 8000
+.PHONY: web serve
+web:
+	@bash scripts/setup web
+	bash scripts/build-web $(WEB_BUILD)
+
+serve: web
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+
+# Screenshots of the page in headless Chromium, at 1280x1024 and 360x740: the
+# entry window, the error box for abc and the lab-work page for 37, saved in
+# $(WEB_BUILD)/demo.
+.PHONY: web-demo
+web-demo:
+	@bash scripts/setup test
+	bash scripts/build-web $(WEB_BUILD)
+	LAB5_WEB_BUILD=$(WEB_BUILD) node web/demo.mjs $(WEB_BUILD)/demo
+
 # Every build folder the targets above make.
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows $(WEB_BUILD)

@@ -11,16 +11,16 @@ inline constexpr int TableColumns = 1 + TrialCount;
 // Row 0 holds the trial numbers, rows 1 to 3 d, h1 and h2.
 inline constexpr int TableRows = 4;
 
+// Column widths in pixels: the labels' column, then each trial's.
+inline constexpr int LabelColumnWidth = 190;
+inline constexpr int TrialColumnWidth = 55;
+
 // Labels of rows 1 to 3 in column 0; row 0's label cell stays empty.
 inline constexpr std::array<std::string_view, TableRows - 1> RowLabels = {
     "ТОЛЩИНА ПЛАСТИНЫ, (мм)",
     "ВЕРХ.МЕТКА, h1 (мм)",
     "НИЖН. МЕТКА, h2 (мм)",
 };
-
-// Column widths in pixels, grid lines not counted.
-inline constexpr int LabelColumnWidth = 190;
-inline constexpr int TrialColumnWidth = 55;
 
 // The cells' texts start with spaces, which shift them to the right within
 // their cells: the trial numbers' more than the values'. A copy of cells

@@ -1,0 +1,92 @@
+// Times the browser edition in one headless Chromium, side by side with a
+// baseline in the same run (absolute times vary on a shared machine; the
+// ratios are what to compare):
+//   - from navigation to the entry window's button having the focus, for
+//     lab5.html and the served folder, against a blank page with one
+//     focused button (goal: at most 1.5 times);
+//   - from a press of the button to the frame that paints the filled table
+//     (goal: within one 16 ms frame);
+//   - the size of lab5.html (goal: at most 250 KB).
+// Runs are alternated; medians are printed.
+//   node bench/web/page_bench.mjs [RUNS]
+import { statSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import { OpenPage, PageAddress, StartBrowser, WebBuild } from "../../web/tests/page_fixture.mjs";
+
+const Runs = Number(process.argv[2] || 21);
+const Baseline = pathToFileURL(path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline.html")).href;
+
+const Median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Milliseconds from the start of the navigation to the first button taking
+// the focus, as the page's own clock reports it.
+async function TimeToFocus(browser, url) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+        document.addEventListener("focusin", (event) => {
+            if (event.target.tagName === "BUTTON" && globalThis.focusedAt === undefined) {
+                globalThis.focusedAt = performance.now();
+            }
+        });
+    });
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(() => globalThis.focusedAt !== undefined);
+    const time = await page.evaluate(() => globalThis.focusedAt);
+    await page.close();
+    return time;
+}
+
+// Milliseconds from a click on the button to the frame that paints the
+// filled table.
+async function TimeToTable(browser, url) {
+    const { page } = await OpenPage(browser, url);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    const time = await page.evaluate(() => new Promise((resolve) => {
+        const pressed = performance.now();
+        document.getElementById("Form1-Button1").click();
+        // A frame's callbacks run once its rendering starts, right before
+        // it is painted.
+        const Wait = () => requestAnimationFrame(() => {
+            if (document.getElementById("cell-5-3").textContent !== "") {
+                resolve(performance.now() - pressed);
+            } else {
+                Wait();
+            }
+        });
+        Wait();
+    }));
+    await page.close();
+    return time;
+}
+
+const browser = await StartBrowser();
+const served = await PageAddress("served");
+const file = await PageAddress("file");
+const focus = { baseline: [], single: [], served: [] };
+const table = [];
+const urls = { baseline: Baseline, single: file.url, served: served.url };
+for (let i = 0; i < Runs; ++i) {
+    const order = i % 2 ? ["served", "single", "baseline"] : ["baseline", "single", "served"];
+    for (const name of order) {
+        focus[name].push(await TimeToFocus(browser, urls[name]));
+    }
+    table.push(await TimeToTable(browser, file.url));
+}
+await browser.close();
+await served.stop();
+
+const size = statSync(path.join(WebBuild, "lab5.html")).size;
+const base = Median(focus.baseline);
+console.log(`browser edition, median of ${Runs} runs`);
+console.log(`${"to the button focused".padEnd(30)}${"ms".padStart(8)}${"/ baseline".padStart(12)}`);
+for (const name of ["baseline", "single", "served"]) {
+    const label = { baseline: "blank page, one button", single: "lab5.html (file)", served: "served folder" }[name];
+    const ratio = Median(focus[name]) / base;
+    const goal = ratio > 1.5 ? "  (above the 1.5x goal)" : "";
+    console.log(`${label.padEnd(30)}${Median(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
+}
+const press = Median(table);
+console.log(`${"press to the table's frame".padEnd(30)}${press.toFixed(1).padStart(8)}${press > 16 ? "  (above one 16 ms frame)" : ""}`);
+console.log(`${"lab5.html".padEnd(30)}${(size / 1024).toFixed(1).padStart(8)} KB${size > 250 * 1024 ? "  (above the 250 KB goal)" : ""}`);

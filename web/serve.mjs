@@ -1,0 +1,56 @@
+// Serves the page's folder on 127.0.0.1 for a look or for the tests, with a
+// Content-Security-Policy that lets the page load its own files only.
+//   node web/serve.mjs FOLDER [PORT]     (port 0 picks a free one)
+// Prints "serving http://127.0.0.1:PORT/" once it listens.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+
+// The page declares its policy itself; as a header it can also forbid
+// framing the page, which a declaration inside the page cannot.
+async function ContentSecurityPolicy(root) {
+    const page = await readFile(path.join(root, "index.html"), "utf-8");
+    const declared = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+    if (!declared) {
+        throw new Error(`${root}/index.html declares no Content-Security-Policy`);
+    }
+    return declared[1] + "; frame-ancestors 'none'";
+}
+
+const Types = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8", ".wasm": "application/wasm",
+    ".jpg": "image/jpeg", ".png": "image/png",
+};
+
+export async function ServeFolder(folder, port = 0) {
+    const root = path.resolve(folder);
+    const policy = await ContentSecurityPolicy(root);
+    const server = createServer(async (request, response) => {
+        const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
+        const type = Types[path.extname(file)];
+        if (!file.startsWith(root + path.sep) || !type || !["GET", "HEAD"].includes(request.method)) {
+            response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { "Content-Type": type, "Content-Security-Policy": policy,
+                                      "X-Content-Type-Options": "nosniff", "Cache-Control": "no-cache" });
+            response.end(request.method === "HEAD" ? undefined : body);
+        } catch {
+            response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
+        }
+    });
+    return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(import.meta.url).pathname)) {
+    if (!process.argv[2]) {
+        console.error("usage: node web/serve.mjs FOLDER [PORT]");
+        process.exit(2);
+    }
+    const server = await ServeFolder(process.argv[2], Number(process.argv[3] || 8000));
+    console.log(`serving http://127.0.0.1:${server.address().port}/`);
+}

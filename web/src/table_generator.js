@@ -1,0 +1,51 @@
+// The trial generator, the desktop program's own C++ compiled to WebAssembly
+// (lab5_table.js defines createLab5Table). The single-file page carries the
+// module inline, as base64 text in an element of its own.
+let generatorLoading = null;
+
+function LoadGenerator() {
+    if (!generatorLoading) {
+        const options = {};
+        const inline = document.getElementById("lab5-table-wasm");
+        if (inline) {
+            const bytes = atob(inline.textContent.trim());
+            options.wasmBinary = new Uint8Array(bytes.length);
+            for (let i = 0; i < bytes.length; ++i) {
+                options.wasmBinary[i] = bytes.charCodeAt(i);
+            }
+        }
+        generatorLoading = globalThis.createLab5Table(options).then((module) => ({ module }));
+    }
+    return generatorLoading;
+}
+
+export function StartLoadingGenerator() {
+    LoadGenerator();
+}
+
+// The state of the desktop program's sequence right after start-up.
+export async function InitialSequenceState() {
+    const { module } = await LoadGenerator();
+    return module._Lab5InitialState() >>> 0;
+}
+
+// One press: the cells written, in order, as { column, row, text }; the error
+// box's message when it failed (null otherwise); the sequence's new state.
+export async function GenerateTable(text, state, separator) {
+    const { module } = await LoadGenerator();
+    const size = module.lengthBytesUTF8(text);
+    const buffer = module._malloc(size + 1);
+    try {
+        module.stringToUTF8(text, buffer, size + 1);
+        const count = module._Lab5Generate(buffer, size, state, separator.charCodeAt(0));
+        const cells = [];
+        for (let i = 0; i < count; ++i) {
+            cells.push({ column: module._Lab5CellColumn(i), row: module._Lab5CellRow(i),
+                         text: module.UTF8ToString(module._Lab5CellText(i)) });
+        }
+        return { cells, failure: module._Lab5Failed() ? module.UTF8ToString(module._Lab5Failure()) : null,
+                 state: module._Lab5StateAfter() >>> 0 };
+    } finally {
+        module._free(buffer);
+    }
+}

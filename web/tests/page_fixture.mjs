@@ -1,0 +1,111 @@
+// What the browser tests share: Debian's Chromium started headless through
+// puppeteer-core with the user's language set, the page opened from its
+// single file or from the served folder, and the page's controls driven and
+// read as a student would see them.
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+import { ServeFolder } from "../serve.mjs";
+
+const Here = path.dirname(fileURLToPath(import.meta.url));
+export const SourceDir = path.resolve(Here, "..", "..");
+export const WebBuild = path.resolve(process.env.LAB5_WEB_BUILD || path.join(SourceDir, "build-web"));
+const Chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+
+// Starts Chromium with language as its user interface's language.
+export async function StartBrowser(language = "ru") {
+    return puppeteer.launch({
+        executablePath: Chromium,
+        headless: true,
+        args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking",
+               "--disable-dev-shm-usage", `--lang=${language}`],
+        env: { ...process.env, LANGUAGE: language, LANG: "C.UTF-8" },
+        protocolTimeout: 120000,
+    });
+}
+
+// The page's two editions: edition "file" is lab5.html opened from the disk,
+// "served" the folder served on 127.0.0.1. Returns the address and a stop().
+export async function PageAddress(edition) {
+    if (edition === "file") {
+        return { url: pathToFileURL(path.join(WebBuild, "lab5.html")).href, stop: async () => {} };
+    }
+    const server = await ServeFolder(path.join(WebBuild, "site"));
+    return { url: `http://127.0.0.1:${server.address().port}/`,
+             stop: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+// Sets the user's preferred language ("ru", "en-US"), the one the page's
+// number formatting follows, as the browser's language settings would.
+export async function SetPreferredLanguage(page, language) {
+    const session = await page.createCDPSession();
+    await session.send("Network.setUserAgentOverride",
+                       { userAgent: await page.browser().userAgent(), acceptLanguage: language });
+}
+
+// Opens the page in a new tab; records every request that leaves the page
+// and every console error or page error (a refused Content-Security-Policy
+// shows as one).
+export async function OpenPage(browser, url,
+                               { language = "ru", viewport = { width: 1280, height: 1024 } } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await SetPreferredLanguage(page, language);
+    const requests = [], errors = [];
+    // A data: address is part of the page, no request to anywhere.
+    page.on("request", (request) => {
+        if (!request.url().startsWith("data:")) {
+            requests.push(request.url());
+        }
+    });
+    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+    page.on("pageerror", (error) => errors.push(String(error)));
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Form1-Button1");
+    return { page, requests, errors };
+}
+
+// Whether the press has finished: the entry window gone, or the error box up.
+export async function WaitForPressDone(page) {
+    await page.waitForFunction(() => document.getElementById("Form1").hidden
+        || document.getElementById("ErrorBox").open);
+}
+
+// Types text into the entry box as a replacement of its text and presses
+// the button with the mouse; returns once the press has finished.
+export async function EnterAndPress(page, text) {
+    await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
+    await page.click("#Form1-Button1");
+    await WaitForPressDone(page);
+}
+
+// What the student sees after a press: the table's 6 × 4 cell texts as
+// rows, whether each window is shown, and the error box's caption and text.
+export async function PageState(page) {
+    return page.evaluate(() => {
+        const rows = [];
+        for (let row = 0; row < 4; ++row) {
+            const cells = [];
+            for (let column = 0; column < 6; ++column) {
+                cells.push(document.getElementById(`cell-${column}-${row}`).textContent);
+            }
+            rows.push(cells);
+        }
+        const box = document.getElementById("ErrorBox");
+        return {
+            rows,
+            entryShown: !document.getElementById("Form1").hidden,
+            labWorkShown: !document.getElementById("Form2").hidden,
+            errorBoxOpen: box.open,
+            errorCaption: document.getElementById("ErrorBox-caption").textContent,
+            errorMessage: document.getElementById("ErrorBox-message").textContent,
+            focused: document.activeElement ? document.activeElement.id : null,
+        };
+    });
+}
+
+export async function CloseErrorBox(page) {
+    await page.click("#ErrorBox-ok");
+    await page.waitForFunction(() => !document.getElementById("ErrorBox").open);
+}
