@@ -26,7 +26,6 @@ MinimumContrast = 4.5
 # The page's scripts in the order the single file runs them; main.js last.
 ScriptOrder = ["decimal_separator.js", "table_generator.js", "measurement_table.js",
                "table_selection.js", "table_clipboard.js", "error_box.js", "entry_window.js", "main.js"]
-StyleSheets = ["page.css", "windows.css"]
 
 
 def ParseArguments():
@@ -295,17 +294,22 @@ def main():
     if site.exists():
         shutil.rmtree(site)
     site.mkdir(parents=True)
-    for name in ScriptOrder + ["page.css"]:
+    for name in ScriptOrder:
         shutil.copy(web / name, site / name)
-    (site / "windows.css").write_text(windows_css, encoding="utf-8")
     shutil.copy(diagram, site / "diagram.jpg")
     shutil.copy(icon, site / "lab5.png")
     (site / "lab5_table.js").write_text(module_js, encoding="utf-8")
     (site / "lab5_table.wasm").write_bytes(wasm)
-    # serve.mjs reads the policy from here to send it as a header too.
-    site_csp = ("default-src 'none'; script-src 'self' %s 'wasm-unsafe-eval'; style-src 'self'; "
-                "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'" % Hash(early_focus))
-    styles = "\n".join('<link rel="stylesheet" href="%s">' % name for name in StyleSheets)
+    # The style sheet is inside the page, allowed by its hash: the entry
+    # window is drawn, and its button focused, without waiting for a second
+    # file. serve.mjs reads the policy from here to send it as a header too.
+    style = (web / "page.css").read_text(encoding="utf-8") + windows_css
+    if re.search(r"</style", style, re.I):
+        raise SystemExit("build_page: the style sheet would end its element early")
+    site_csp = ("default-src 'none'; script-src 'self' %s 'wasm-unsafe-eval'; style-src %s; "
+                "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'"
+                % (Hash(early_focus), Hash(style)))
+    styles = "<style>%s</style>" % style
     # The modules are fetched at once, side by side, not one import after another.
     scripts = ('<script src="lab5_table.js" defer></script>\n'
                '<script type="module" src="main.js"></script>\n'
@@ -316,15 +320,14 @@ def main():
 
     # The single file: the same page with its parts inside, allowed by their
     # hashes; the WebAssembly module travels as base64 text.
-    style = (web / "page.css").read_text(encoding="utf-8") + windows_css
     # Everything runs after the page has been parsed: the module's glue code
     # goes into the page's one module script, and the WebAssembly module is
     # data, which the parser passes over without running it.
     wasm_data = '<script type="application/octet-stream" id="lab5-table-wasm">%s</script>\n' % (
         base64.b64encode(wasm).decode())
     module = module_js + "globalThis.createLab5Table = createLab5Table;\n" + SingleScript(web)
-    for inline in (module, style):
-        if re.search(r"</(script|style)", inline, re.I):
+    for inline in (module,):
+        if re.search(r"</script", inline, re.I):
             raise SystemExit("build_page: an inline part would end its element early")
     single_csp = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
                   "img-src data:; base-uri 'none'; form-action 'none'"

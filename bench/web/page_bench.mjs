@@ -3,7 +3,8 @@
 // ratios are what to compare):
 //   - from navigation to the entry window's button having the focus, for
 //     lab5.html and the served folder, against a blank page with one
-//     focused button (goal: at most 1.5 times);
+//     focused button opened the same way, from the disk and from the same
+//     local server (goal: at most 1.5 times);
 //   - from a press of the button to the frame that paints the filled table
 //     (goal: within one 16 ms frame);
 //   - the size of lab5.html (goal: at most 250 KB).
@@ -13,10 +14,12 @@ import { statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
+import { ServeFolder } from "../../web/serve.mjs";
 import { OpenPage, PageAddress, StartBrowser, WebBuild } from "../../web/tests/page_fixture.mjs";
 
 const Runs = Number(process.argv[2] || 21);
-const Baseline = pathToFileURL(path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline.html")).href;
+const BaselineFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline");
+const Baseline = pathToFileURL(path.join(BaselineFolder, "index.html")).href;
 
 const Median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -64,11 +67,16 @@ async function TimeToTable(browser, url) {
 const browser = await StartBrowser();
 const served = await PageAddress("served");
 const file = await PageAddress("file");
-const focus = { baseline: [], single: [], served: [] };
+// The served folder's baseline comes through the same kind of server, so
+// that both pay the same round trips.
+const baselineServer = await ServeFolder(BaselineFolder);
+const servedBaseline = `http://127.0.0.1:${baselineServer.address().port}/`;
+const focus = { baseline: [], single: [], servedBaseline: [], served: [] };
 const table = [];
-const urls = { baseline: Baseline, single: file.url, served: served.url };
+const urls = { baseline: Baseline, single: file.url, servedBaseline, served: served.url };
 for (let i = 0; i < Runs; ++i) {
-    const order = i % 2 ? ["served", "single", "baseline"] : ["baseline", "single", "served"];
+    const order = i % 2 ? ["served", "servedBaseline", "single", "baseline"]
+                        : ["baseline", "single", "servedBaseline", "served"];
     for (const name of order) {
         focus[name].push(await TimeToFocus(browser, urls[name]));
     }
@@ -76,14 +84,17 @@ for (let i = 0; i < Runs; ++i) {
 }
 await browser.close();
 await served.stop();
+await new Promise((resolve) => baselineServer.close(resolve));
 
 const size = statSync(path.join(WebBuild, "lab5.html")).size;
-const base = Median(focus.baseline);
 console.log(`browser edition, median of ${Runs} runs`);
 console.log(`${"to the button focused".padEnd(30)}${"ms".padStart(8)}${"/ baseline".padStart(12)}`);
-for (const name of ["baseline", "single", "served"]) {
-    const label = { baseline: "blank page, one button", single: "lab5.html (file)", served: "served folder" }[name];
-    const ratio = Median(focus[name]) / base;
+const labels = { baseline: "blank page (file)", single: "lab5.html (file)",
+                 servedBaseline: "blank page (served)", served: "served folder" };
+const baselineOf = { baseline: "baseline", single: "baseline", servedBaseline: "servedBaseline", served: "servedBaseline" };
+for (const name of ["baseline", "single", "servedBaseline", "served"]) {
+    const label = labels[name];
+    const ratio = Median(focus[name]) / Median(focus[baselineOf[name]]);
     const goal = ratio > 1.5 ? "  (above the 1.5x goal)" : "";
     console.log(`${label.padEnd(30)}${Median(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
 }
