@@ -65,8 +65,8 @@ void TApplication::Adopt(TForm* form, std::function<void()> resetReference)
 
 void TApplication::ReleaseForm(TForm* form)
 {
-    const auto owned = std::find_if(forms_.begin(), forms_.end(),
-                                    [form](const OwnedForm& candidate) { return candidate.form.get() == form; });
+    const auto owned = std::find_if(
+        forms_.begin(), forms_.end(), [form](const OwnedForm& candidate) { return candidate.form.get() == form; });
     if (owned != forms_.end()) {
         owned->form.release();
         owned->resetReference();

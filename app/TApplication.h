@@ -27,7 +27,7 @@ public:
     // construction begins, as code running during the construction may reach
     // the window through it, and reset to null if the construction fails.
     // The first window created becomes the main window.
-    template <class T>
+    template<class T>
     void CreateForm(T*& reference);
 
     // Shows the main window if it is not visible yet and runs the event loop
@@ -73,7 +73,7 @@ private:
 
 extern TApplication* Application;
 
-template <class T>
+template<class T>
 void TApplication::CreateForm(T*& reference)
 {
     void* memory = ::operator new(sizeof(T));

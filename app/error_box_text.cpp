@@ -86,7 +86,7 @@ QString Shortened(const QString& head, const QString& tail)
         .join(u'\n');
 }
 
-}
+}  // namespace
 
 QString ErrorBoxText(const std::string& message)
 {

@@ -27,8 +27,8 @@ bool FromThePlatform(const char* category)
 QString Reason(const QString& fatal)
 {
     const QString reason = heldMessages.empty() ? fatal.section(u'\n', 0, 0) : heldMessages.front().text;
-    if (reason.contains(QLatin1String("could not connect to display")) ||
-        reason.contains(QLatin1String("Failed to create wl_display")))
+    if (reason.contains(QLatin1String("could not connect to display"))
+        || reason.contains(QLatin1String("Failed to create wl_display")))
         return QStringLiteral("no display to show the windows on");
     return reason.trimmed();
 }
@@ -46,7 +46,7 @@ void HandleStartMessage(QtMsgType type, const QMessageLogContext& context, const
     previousHandler(type, context, message);
 }
 
-}
+}  // namespace
 
 PlatformStartGuard::PlatformStartGuard()
 {

@@ -1,17 +1,18 @@
 #include "table_inputs.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "hardware_oracle.h"
 #include "trial_generator.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // The refractive indices n' of the table.
 const Extended IndexValues[] = {Extended(15) / 10, Extended(151) / 100, Extended(16) / 10, Extended(161) / 100};
 
-TableInputs Build() {
+TableInputs Build()
+{
     TableInputs inputs;
     for (int entry = 0; entry <= 99; ++entry) {
         char text[3];
@@ -21,10 +22,12 @@ TableInputs Build() {
         RandomSequence sequence;
         double d = 0;
         GenerateTrials(text, sequence, InputFormat, [&](int column, int row, const std::string& cell) {
-            if (row == 0) return;
+            if (row == 0)
+                return;
             inputs.texts.push_back(cell.substr(3));
             const double value = std::strtod(cell.c_str(), nullptr);
-            if (row == 1) d = value;
+            if (row == 1)
+                d = value;
             if (row < 3) {
                 inputs.generalValues.push_back(value);
             } else {
@@ -36,14 +39,17 @@ TableInputs Build() {
             }
         });
     }
-    for (const Extended value : inputs.generalValues) inputs.generalLongDoubles.push_back(oracle::ToHardware(value));
-    for (const Extended value : inputs.fixedValues) inputs.fixedLongDoubles.push_back(oracle::ToHardware(value));
+    for (const Extended value : inputs.generalValues)
+        inputs.generalLongDoubles.push_back(oracle::ToHardware(value));
+    for (const Extended value : inputs.fixedValues)
+        inputs.fixedLongDoubles.push_back(oracle::ToHardware(value));
     return inputs;
 }
 
 }  // namespace
 
-const TableInputs& Inputs() {
+const TableInputs& Inputs()
+{
     static const TableInputs inputs = Build();
     return inputs;
 }

@@ -2,16 +2,15 @@
 // same tables: strtold for the entry and snprintf for the twenty cells, from
 // the values the table holds. The C library's side leaves out the draws and
 // the arithmetic, so it is the cheaper side of the comparison.
-#include <benchmark/benchmark.h>
+#include "table_inputs.h"
+#include "trial_generator.h"
 
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "table_inputs.h"
-#include "trial_generator.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ constexpr std::size_t TextsPerEntry = 1 + 3 * TrialCount;
 std::array<std::array<std::string, 4>, TrialCount + 1> table;
 const WriteCell StoreCell = [](int column, int row, const std::string& text) { table[column][row] = text; };
 
-std::string Print(const char* prefix, const char* format, auto value) {
+std::string Print(const char* prefix, const char* format, auto value)
+{
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, format, value);
     return prefix + std::string(buffer, static_cast<std::size_t>(length));
@@ -31,7 +31,8 @@ std::string Print(const char* prefix, const char* format, auto value) {
 
 // The entry's table as the C library reads and writes it: the trial numbers
 // with "%d", d and h1 with "%.15Lg", h2 with "%.2Lf", each into its cell.
-void WriteTableLibc(std::size_t entry, const WriteCell& writeCell) {
+void WriteTableLibc(std::size_t entry, const WriteCell& writeCell)
+{
     const TableInputs& inputs = Inputs();
     benchmark::DoNotOptimize(std::strtold(inputs.texts[entry * TextsPerEntry].c_str(), nullptr));
     for (int trial = 1; trial <= TrialCount; ++trial) {
@@ -44,7 +45,8 @@ void WriteTableLibc(std::size_t entry, const WriteCell& writeCell) {
 }
 
 // Each entry's table as the first press after a start gives it.
-void GenerateTrialsLab5Bench(benchmark::State& state) {
+void GenerateTrialsLab5Bench(benchmark::State& state)
+{
     const TableInputs& inputs = Inputs();
     for (auto _ : state) {
         for (std::size_t entry = 0; entry < Entries; ++entry) {
@@ -55,10 +57,12 @@ void GenerateTrialsLab5Bench(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Entries);
 }
 
-void GenerateTrialsLibcBench(benchmark::State& state) {
+void GenerateTrialsLibcBench(benchmark::State& state)
+{
     Inputs();
     for (auto _ : state)
-        for (std::size_t entry = 0; entry < Entries; ++entry) WriteTableLibc(entry, StoreCell);
+        for (std::size_t entry = 0; entry < Entries; ++entry)
+            WriteTableLibc(entry, StoreCell);
     state.SetItemsProcessed(state.iterations() * Entries);
 }
 

@@ -19,7 +19,9 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click(QObject*)
 {
     Form2->Show();
-    GenerateTrials(Edit1->text().toStdString(), ProgramRandomSequence(), ProgramNumberFormat(),
-        [](int column, int row, const std::string& text) { Form2->StringGrid1->Cells[column][row] = text; });
+    GenerateTrials(Edit1->text().toStdString(),
+                   ProgramRandomSequence(),
+                   ProgramNumberFormat(),
+                   [](int column, int row, const std::string& text) { Form2->StringGrid1->Cells[column][row] = text; });
     Form1->SetVisible(false);
 }

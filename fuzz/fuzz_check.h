@@ -5,14 +5,17 @@
 #include <cstdlib>
 #include <string>
 
-inline void FuzzCheck(bool holds, const std::string& what) {
-    if (holds) return;
+inline void FuzzCheck(bool holds, const std::string& what)
+{
+    if (holds)
+        return;
     std::fprintf(stderr, "property violated: %s\n", what.c_str());
     std::abort();
 }
 
 // Text with every byte outside printable ASCII written as \xNN, for messages.
-inline std::string Printable(const std::string& text) {
+inline std::string Printable(const std::string& text)
+{
     std::string shown;
     for (const unsigned char c : text) {
         if (c >= 0x20 && c < 0x7F && c != '\\') {

@@ -4,29 +4,34 @@
 // (the encodings no arithmetic produces are left out).
 // Property: the four operations, the comparisons and the conversion to
 // double and back give the same bits and raise the same errors as the FPU.
+#include "fuzz_check.h"
+#include "hardware_oracle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz_check.h"
-#include "hardware_oracle.h"
-
 namespace {
 
-Extended Operand(const std::uint8_t* bytes) {
+Extended Operand(const std::uint8_t* bytes)
+{
     std::uint64_t significand;
     std::memcpy(&significand, bytes, 8);
     const auto signAndExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
-    if ((signAndExponent & Extended::MaxField) != 0) significand |= Extended::LeadingBit;
-    else significand &= ~Extended::LeadingBit;
+    if ((signAndExponent & Extended::MaxField) != 0)
+        significand |= Extended::LeadingBit;
+    else
+        significand &= ~Extended::LeadingBit;
     return Extended::FromBits(signAndExponent, significand);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
 #ifdef LAB5_HARDWARE_ORACLE
-    if (size < 20) return 0;
+    if (size < 20)
+        return 0;
     const Extended a = Operand(data), b = Operand(data + 10);
     for (const oracle::Operation operation : oracle::Operations) {
         const std::string difference = oracle::Compare(operation, a, b);

@@ -3,16 +3,18 @@
 // Properties: an accepted text gives a finite value; StrToFloat accepts
 // exactly the texts TryReadNumber accepts, with the same value, and rejects
 // the others with the message that quotes the text unchanged.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
 #include "exceptions.h"
 #include "fuzz_check.h"
 #include "number_reading.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
     const char separator = data[0] == ',' ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string where = Printable(text) + " with separator '" + separator + "'";

@@ -6,16 +6,16 @@
 // Properties: every text is "INF", "-INF", "NAN" or a number StrToFloat reads;
 // a finite value written by FloatToStr reads back within the 15 digits shown,
 // and by FloatToStrF(ffFixed, 5, 2) within the digits that format shows.
-#include <cmath>
-#include <cstdio>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <string>
-
 #include "fuzz_check.h"
 #include "number_reading.h"
 #include "number_writing.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -23,21 +23,26 @@ namespace {
 // leading significand bit explicit, so many encodings are not canonical.
 enum class Encoding { Zero, Denormal, Normal, Infinity, NaN, NonCanonical };
 
-Encoding Classify(const std::uint8_t* bytes) {
+Encoding Classify(const std::uint8_t* bytes)
+{
     std::uint64_t significand;
     std::memcpy(&significand, bytes, 8);
     const int exponent = (bytes[8] | bytes[9] << 8) & 0x7FFF;
     const bool leading = significand >> 63;
     if (exponent == 0) {
-        if (significand == 0) return Encoding::Zero;
+        if (significand == 0)
+            return Encoding::Zero;
         return leading ? Encoding::NonCanonical : Encoding::Denormal;  // pseudo-denormal
     }
-    if (!leading) return Encoding::NonCanonical;  // unnormal, pseudo-infinity, pseudo-NaN
-    if (exponent == 0x7FFF) return significand << 1 == 0 ? Encoding::Infinity : Encoding::NaN;
+    if (!leading)
+        return Encoding::NonCanonical;  // unnormal, pseudo-infinity, pseudo-NaN
+    if (exponent == 0x7FFF)
+        return significand << 1 == 0 ? Encoding::Infinity : Encoding::NaN;
     return Encoding::Normal;
 }
 
-std::string Hex(const std::uint8_t* bytes) {
+std::string Hex(const std::uint8_t* bytes)
+{
     std::string text;
     for (int i = 9; i >= 0; --i) {
         char pair[3];
@@ -51,13 +56,15 @@ std::string Hex(const std::uint8_t* bytes) {
 // normal: 10^(E-1) <= |v| < 10^E, or one more near a power of ten, which
 // only widens the bounds below. From its fields, as the double range does
 // not hold every extended magnitude.
-int DecimalExponent(Extended magnitude) {
+int DecimalExponent(Extended magnitude)
+{
     const double significand = static_cast<double>(magnitude.Significand()) / 0x1p63;
     const double log10 = std::log10(significand) + (magnitude.Field() - Extended::Bias) * std::log10(2.0);
     return static_cast<int>(std::floor(log10 + 1e-9)) + 1;
 }
 
-std::string Scientific(Extended value) {
+std::string Scientific(Extended value)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.4e", value.ToDouble());
     return text;
@@ -65,8 +72,10 @@ std::string Scientific(Extended value) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 10) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 10)
+        return 0;
     std::uint64_t significand;
     std::memcpy(&significand, data, 8);
     const Extended value = Extended::FromBits(static_cast<std::uint16_t>(data[8] | data[9] << 8), significand);
@@ -78,13 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fixed = FloatToStrF(value, ffFixed, 5, 2, numberFormat);
     if (size > 13) {
         const auto format = static_cast<TFloatFormat>(data[11] % 5);
-        FloatToStrF(value, format, static_cast<std::int8_t>(data[12]), static_cast<std::int8_t>(data[13]), numberFormat);
+        FloatToStrF(
+            value, format, static_cast<std::int8_t>(data[12]), static_cast<std::int8_t>(data[13]), numberFormat);
     }
     FuzzCheck(FloatToStr(value, numberFormat) == general, "FloatToStr is not repeatable for " + where);
 
     const auto readBack = [&](const std::string& text, const char* how) {
         Extended read = 0;
-        if (text == "INF" || text == "-INF" || text == "NAN") return read;
+        if (text == "INF" || text == "-INF" || text == "NAN")
+            return read;
         FuzzCheck(TryReadNumber(text, numberFormat, read),
                   std::string(how) + " wrote " + Printable(text) + ", which does not read, for " + where);
         return read;
@@ -94,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Encoding encoding = Classify(data);
     if (encoding == Encoding::Infinity) {
-        FuzzCheck(general == (value < 0 ? "-INF" : "INF") && fixed == general, "infinity wrote " + general + ", " + where);
+        FuzzCheck(general == (value < 0 ? "-INF" : "INF") && fixed == general,
+                  "infinity wrote " + general + ", " + where);
     } else if (encoding == Encoding::NaN) {
         FuzzCheck(general == "NAN" && fixed == "NAN", "NaN wrote " + general + ", " + where);
     } else if (encoding != Encoding::NonCanonical) {
@@ -106,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // rounding to 18 digits that comes first adds up to 5e-18, the
             // reading far less.
             const Extended error = (generalRead - value).Abs() / magnitude;
-            FuzzCheck(error <= 5.006e-15, "FloatToStr wrote " + general + ", off by a relative " +
-                                               Scientific(error) + ", for " + where);
+            FuzzCheck(error <= 5.006e-15,
+                      "FloatToStr wrote " + general + ", off by a relative " + Scientific(error) + ", for " + where);
         }
         // Fixed with 5 digits and 2 decimals: half a unit in the 2nd decimal,
         // or in the 5th significant digit once the value reaches 1000.
@@ -115,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Extended unit;
         TryReadNumber("1e" + std::to_string(e - 5 > -2 ? e - 5 : -2), NumberFormat{}, unit);
         const Extended error = (fixedRead - value).Abs();
-        FuzzCheck(error <= unit * 0.50001, "FloatToStrF(ffFixed, 5, 2) wrote " + fixed + ", off by " +
-                                                Scientific(error) + ", for " + where);
+        FuzzCheck(error <= unit * 0.50001,
+                  "FloatToStrF(ffFixed, 5, 2) wrote " + fixed + ", off by " + Scientific(error) + ", for " + where);
     }
     return 0;
 }

@@ -4,15 +4,15 @@
 // to 3, after twenty draws; or the text does not read and EConvertError comes
 // after cell (1, 0) alone with nothing drawn; or d does not fit a double and
 // EOverflow comes after cell (1, 0) alone with at most k1 drawn.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "exceptions.h"
 #include "fuzz_check.h"
 #include "number_reading.h"
 #include "trial_generator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,19 +21,24 @@ struct Write {
     std::string text;
 };
 
-RandomSequence AfterDraws(RandomSequence sequence, int draws) {
-    for (int i = 0; i < draws; ++i) sequence.NextRandom();
+RandomSequence AfterDraws(RandomSequence sequence, int draws)
+{
+    for (int i = 0; i < draws; ++i)
+        sequence.NextRandom();
     return sequence;
 }
 
-bool IsTrialNumberCell(const Write& write, int trial) {
+bool IsTrialNumberCell(const Write& write, int trial)
+{
     return write.column == trial && write.row == 0 && write.text == "     " + std::to_string(trial);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
     const char separator = data[0] == ',' ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string where = Printable(text) + " with separator '" + separator + "'";
@@ -80,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         Extended value;
-        FuzzCheck(write.text.rfind("   ", 0) == 0 && write.text[3] != ' ' && TryReadNumber(write.text.substr(3), format, value),
+        FuzzCheck(write.text.rfind("   ", 0) == 0 && write.text[3] != ' '
+                      && TryReadNumber(write.text.substr(3), format, value),
                   "value cell " + Printable(write.text) + " for " + where);
     }
     return 0;

@@ -1,12 +1,12 @@
 #pragma once
 // Turns the entered text into the five trials of the measurement table.
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "measurement_table.h"
 #include "number_format.h"
 #include "random_sequence.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 // Sets Cells[column][row] of the measurement table.
 using WriteCell = std::function<void(int column, int row, const std::string& text)>;

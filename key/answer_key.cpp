@@ -6,7 +6,8 @@
 #include "trial_generator.h"
 
 AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
-                        const std::vector<std::string>& failedBefore) {
+                        const std::vector<std::string>& failedBefore)
+{
     AnswerKey key;
     key.entry = entry;
     // A fresh start of the program for every entry.
@@ -24,7 +25,8 @@ AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
     // An index that cannot be computed stays empty, as where h2 equals h1.
     for (int trial = 0; trial < TrialCount; ++trial) {
         try {
-            key.indices[trial] = RefractiveIndexText(key.cells[1][trial], key.cells[2][trial], key.cells[3][trial], format);
+            key.indices[trial] =
+                RefractiveIndexText(key.cells[1][trial], key.cells[2][trial], key.cells[3][trial], format);
         } catch (const Exception&) {
         }
     }

@@ -2,13 +2,13 @@
 // The table that the first press of the Enter button with an entry produces
 // after a fresh start of the program, or after the presses that failed
 // before it.
+#include "measurement_table.h"
+#include "number_format.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "measurement_table.h"
-#include "number_format.h"
 
 // One text per trial.
 using TrialCells = std::array<std::string, TrialCount>;
@@ -32,12 +32,14 @@ inline constexpr std::string_view IndexLabel = "n = d / (h2 - h1)";
 inline constexpr int KeyLines = TableRows + 1;
 inline constexpr std::array<std::string_view, KeyLines> KeyLineLabels = [] {
     std::array<std::string_view, KeyLines> labels{};
-    for (int row = 1; row < TableRows; ++row) labels[row] = RowLabels[row - 1];
+    for (int row = 1; row < TableRows; ++row)
+        labels[row] = RowLabels[row - 1];
     labels[TableRows] = IndexLabel;
     return labels;
 }();
 
-inline const TrialCells& KeyLineCells(const AnswerKey& key, int line) {
+inline const TrialCells& KeyLineCells(const AnswerKey& key, int line)
+{
     return line < TableRows ? key.cells[line] : key.indices;
 }
 

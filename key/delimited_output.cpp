@@ -4,36 +4,51 @@
 
 namespace {
 
-std::string TsvField(const std::string& field) {
+std::string TsvField(const std::string& field)
+{
     std::string escaped;
     for (char c : field) {
         switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\t': escaped += "\\t"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\n': escaped += "\\n"; break;
-            default: escaped += c;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
 }
 
-std::string CsvField(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+std::string CsvField(const std::string& field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
     std::string quoted = "\"";
     for (char c : field) {
-        if (c == '"') quoted += '"';
+        if (c == '"')
+            quoted += '"';
         quoted += c;
     }
     return quoted + '"';
 }
 
-template <typename Field>
+template<typename Field>
 void WriteRecords(std::ostream& out, const std::vector<Record>& records, Field field, char delimiter,
-                  const char* lineEnd) {
+                  const char* lineEnd)
+{
     for (const Record& record : records) {
         for (std::size_t i = 0; i < record.size(); ++i) {
-            if (i > 0) out << delimiter;
+            if (i > 0)
+                out << delimiter;
             out << field(record[i]);
         }
         out << lineEnd;
@@ -42,10 +57,12 @@ void WriteRecords(std::ostream& out, const std::vector<Record>& records, Field f
 
 }  // namespace
 
-void WriteTsv(std::ostream& out, const std::vector<Record>& records) {
+void WriteTsv(std::ostream& out, const std::vector<Record>& records)
+{
     WriteRecords(out, records, TsvField, '\t', "\n");
 }
 
-void WriteCsv(std::ostream& out, const std::vector<Record>& records) {
+void WriteCsv(std::ostream& out, const std::vector<Record>& records)
+{
     WriteRecords(out, records, CsvField, ',', "\r\n");
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Records written for programs and spreadsheets.
+#include "key_records.h"
+
 #include <ostream>
 #include <vector>
-
-#include "key_records.h"
 
 // Tab-separated, one record a line; backslash, tab, carriage return and line
 // feed inside a field are written as \\, \t, \r and \n.

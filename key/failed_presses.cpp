@@ -3,7 +3,8 @@
 #include "exceptions.h"
 #include "trial_generator.h"
 
-void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format) {
+void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format)
+{
     for (const std::string& text : texts) {
         try {
             GenerateTrials(text, sequence, format, [](int, int, const std::string&) {});

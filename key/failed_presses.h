@@ -4,12 +4,12 @@
 // sequence before it failed, so the student's next table differs from the
 // table of a first press; running the failed texts again, in order, brings the
 // sequence to where the student's was.
-#include <string>
-#include <vector>
-
 #include "key_options.h"
 #include "number_format.h"
 #include "random_sequence.h"
+
+#include <string>
+#include <vector>
 
 // A text given as a failed press gives a table: after such a press the entry
 // window is gone and no other press could follow it.

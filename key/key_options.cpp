@@ -2,32 +2,36 @@
 
 #include <string_view>
 
-const char* const KeyUsage =
-    "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
-    "                [--] [ENTRY ...]\n"
-    "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
-    "                --output FILE [--] [ENTRY ...]\n"
-    "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
-    "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
-    "  --separator C   decimal separator (default: the regional settings)\n"
-    "  --format F      text (default, for people), tsv or csv (for programs),\n"
-    "                  or pdf (a printable A4 document)\n"
-    "  --output FILE   where the pdf is written (required with pdf, pdf only);\n"
-    "                  - is standard output\n"
-    "  --after-failed TEXT\n"
-    "                  a press with TEXT failed before each entry was typed\n"
-    "                  (repeatable, in the order of the presses); a failure by\n"
-    "                  overflow has drawn a value, which changes the table\n"
-    "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
-    "failed or the output could not be written whole, 2 bad usage.\n";
+const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
+                             "                [--] [ENTRY ...]\n"
+                             "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
+                             "                --output FILE [--] [ENTRY ...]\n"
+                             "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
+                             "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
+                             "  --separator C   decimal separator (default: the regional settings)\n"
+                             "  --format F      text (default, for people), tsv or csv (for programs),\n"
+                             "                  or pdf (a printable A4 document)\n"
+                             "  --output FILE   where the pdf is written (required with pdf, pdf only);\n"
+                             "                  - is standard output\n"
+                             "  --after-failed TEXT\n"
+                             "                  a press with TEXT failed before each entry was typed\n"
+                             "                  (repeatable, in the order of the presses); a failure by\n"
+                             "                  overflow has drawn a value, which changes the table\n"
+                             "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
+                             "failed or the output could not be written whole, 2 bad usage.\n";
 
 namespace {
 
-KeyFormat ParseFormat(std::string_view value) {
-    if (value == "text") return KeyFormat::Text;
-    if (value == "tsv") return KeyFormat::Tsv;
-    if (value == "csv") return KeyFormat::Csv;
-    if (value == "pdf") return KeyFormat::Pdf;
+KeyFormat ParseFormat(std::string_view value)
+{
+    if (value == "text")
+        return KeyFormat::Text;
+    if (value == "tsv")
+        return KeyFormat::Tsv;
+    if (value == "csv")
+        return KeyFormat::Csv;
+    if (value == "pdf")
+        return KeyFormat::Pdf;
     throw UsageError("unknown format '" + std::string(value) + "' (text, tsv, csv or pdf)");
 }
 
@@ -35,12 +39,14 @@ KeyFormat ParseFormat(std::string_view value) {
 // readings unreadable for the index, or read back as other numbers; a space,
 // a control character or a byte outside ASCII would split the tables' lines
 // and fields or make their text invalid UTF-8.
-char ParseSeparator(std::string_view value) {
-    if (value.size() != 1) throw UsageError("the separator must be one character, not '" + std::string(value) + "'");
+char ParseSeparator(std::string_view value)
+{
+    if (value.size() != 1)
+        throw UsageError("the separator must be one character, not '" + std::string(value) + "'");
     const unsigned char separator = static_cast<unsigned char>(value[0]);
     if (separator <= ' ' || separator > '~')
-        throw UsageError("the separator must be a printable ASCII character other than space, not byte " +
-                         std::to_string(separator));
+        throw UsageError("the separator must be a printable ASCII character other than space, not byte "
+                         + std::to_string(separator));
     if (std::string_view("0123456789+-Ee").find(value[0]) != std::string_view::npos)
         throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
     return value[0];
@@ -48,7 +54,8 @@ char ParseSeparator(std::string_view value) {
 
 }  // namespace
 
-KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
+KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
+{
     KeyOptions options;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -71,7 +78,8 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (name == "--format" || name == "--separator" || name == "--output" || name == "--after-failed") {
-            if (++i == arguments.size()) throw UsageError(std::string(name) + " needs a value");
+            if (++i == arguments.size())
+                throw UsageError(std::string(name) + " needs a value");
             value = arguments[i];
         }
         if (name == "--format") {
@@ -79,7 +87,8 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--separator") {
             options.separator = ParseSeparator(value);
         } else if (name == "--output") {
-            if (value.empty()) throw UsageError("--output needs a file name");
+            if (value.empty())
+                throw UsageError("--output needs a file name");
             options.output = value;
         } else if (name == "--after-failed") {
             options.failedBefore.emplace_back(value);

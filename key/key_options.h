@@ -9,10 +9,10 @@ enum class KeyFormat { Text, Tsv, Csv, Pdf };
 
 struct KeyOptions {
     KeyFormat format = KeyFormat::Text;
-    std::optional<char> separator;  // the user's regional setting when absent
-    std::vector<std::string> entries;  // 00 to 99 when none are given
+    std::optional<char> separator;          // the user's regional setting when absent
+    std::vector<std::string> entries;       // 00 to 99 when none are given
     std::vector<std::string> failedBefore;  // texts of presses that failed before each entry, in order
-    std::string output;  // the file a pdf goes to; the others go to standard output
+    std::string output;                     // the file a pdf goes to; the others go to standard output
     bool help = false;
 };
 

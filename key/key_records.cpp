@@ -2,8 +2,10 @@
 
 #include "number_writing.h"
 
-std::vector<Record> KeyRecords(const AnswerKey& key) {
-    if (key.failed) return {{key.entry, "error", key.error}};
+std::vector<Record> KeyRecords(const AnswerKey& key)
+{
+    if (key.failed)
+        return {{key.entry, "error", key.error}};
     std::vector<Record> records;
     for (int row = 0; row < TableRows; ++row) {
         Record record{key.entry, IntToStr(row)};

@@ -3,10 +3,10 @@
 // per entry one record per table row (entry, row number, five cell texts)
 // and one with the refractive indices (entry, "n", five indices), or a single
 // record (entry, "error", message) when the entry gives no table.
+#include "answer_key.h"
+
 #include <string>
 #include <vector>
-
-#include "answer_key.h"
 
 using Record = std::vector<std::string>;
 

@@ -1,11 +1,4 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
-#include <csignal>
-#include <cstdio>
-#include <iostream>
-#include <new>
-#include <sstream>
-#include <vector>
-
 #include "answer_key.h"
 #include "decimal_separator.h"
 #include "delimited_output.h"
@@ -14,11 +7,18 @@
 #include "output_descriptor.h"
 #include "text_output.h"
 
-#ifdef LAB5_KEY_PDF
-#include <QGuiApplication>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <vector>
 
+#ifdef LAB5_KEY_PDF
 #include "output_file.h"
 #include "pdf_output.h"
+
+#include <QGuiApplication>
 #endif
 
 #include <fcntl.h>
@@ -36,10 +36,12 @@ const int StandardOutputDescriptor = 1;
 // A standard descriptor the program was started without is taken by
 // /dev/null opened for reading: no file opened later lands on it, and a write
 // to it still fails (EBADF) as a write to a closed one does.
-void ReserveClosedStandardDescriptors() {
+void ReserveClosedStandardDescriptors()
+{
 #ifndef _WIN32
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
-        if (fcntl(descriptor, F_GETFD) == -1) open("/dev/null", O_RDONLY);
+        if (fcntl(descriptor, F_GETFD) == -1)
+            open("/dev/null", O_RDONLY);
     }
 #endif
 }
@@ -49,8 +51,10 @@ void ReserveClosedStandardDescriptors() {
 // Fonts and painting need a Qt application but never a display: unless told
 // otherwise Qt's offscreen platform serves, so a key can be made in a
 // terminal session or on a server.
-int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, &program);
     std::vector<AnswerKey> keys;
@@ -60,13 +64,15 @@ int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* pro
         anyFailed |= keys.back().failed;
     }
     WritePdf(options.output, keys);
-    if (options.output == "-") CloseChecked(StandardOutputDescriptor, StandardOutput);
+    if (options.output == "-")
+        CloseChecked(StandardOutputDescriptor, StandardOutput);
     return anyFailed ? 1 : 0;
 }
 
 #else
 
-int WritePdfKey(const KeyOptions&, const NumberFormat&, char*) {
+int WritePdfKey(const KeyOptions&, const NumberFormat&, char*)
+{
     std::cerr << "lab5-key: the pdf format is not built into this lab5-key (it was built without Qt)\n";
     return 2;
 }
@@ -75,17 +81,25 @@ int WritePdfKey(const KeyOptions&, const NumberFormat&, char*) {
 
 // Each entry is written as soon as it is made, so a failure later on keeps
 // what came before.
-int WriteStreamKey(const KeyOptions& options, const NumberFormat& format) {
+int WriteStreamKey(const KeyOptions& options, const NumberFormat& format)
+{
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
         const AnswerKey key = MakeAnswerKey(entry, format, options.failedBefore);
         anyFailed |= key.failed;
         std::ostringstream out;
         switch (options.format) {
-            case KeyFormat::Text: WriteText(out, key); break;
-            case KeyFormat::Tsv: WriteTsv(out, KeyRecords(key)); break;
-            case KeyFormat::Csv: WriteCsv(out, KeyRecords(key)); break;
-            case KeyFormat::Pdf: break;  // written whole by WritePdfKey
+        case KeyFormat::Text:
+            WriteText(out, key);
+            break;
+        case KeyFormat::Tsv:
+            WriteTsv(out, KeyRecords(key));
+            break;
+        case KeyFormat::Csv:
+            WriteCsv(out, KeyRecords(key));
+            break;
+        case KeyFormat::Pdf:
+            break;  // written whole by WritePdfKey
         }
         WriteAll(StandardOutputDescriptor, out.str(), StandardOutput);
     }
@@ -93,7 +107,8 @@ int WriteStreamKey(const KeyOptions& options, const NumberFormat& format) {
     return anyFailed ? 1 : 0;
 }
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv)
+{
     const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
     if (options.help) {
         std::cout << KeyUsage << std::flush;
@@ -108,7 +123,8 @@ int Run(int argc, char** argv) {
 // Exit status: 0 when every entry gave a table and everything was written,
 // 1 when an entry failed or the output could not be written whole, 2 for a
 // command line that cannot be taken.
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     ReserveClosedStandardDescriptors();
 #ifdef SIGXFSZ
     // Past a file-size limit a write then fails with EFBIG, which is reported,

@@ -15,7 +15,10 @@ public:
 // left to tell, so it ends the program without a message.
 class ReaderGone : public OutputError {
 public:
-    ReaderGone() : OutputError("the reader of the output has gone") {}
+    ReaderGone()
+        : OutputError("the reader of the output has gone")
+    {
+    }
 };
 
 // Writes all of the data to the open descriptor, whose name is `name` in

@@ -1,9 +1,9 @@
 #pragma once
 // The printable key's file: written whole or not at all.
+#include "output_descriptor.h"
+
 #include <string>
 #include <string_view>
-
-#include "output_descriptor.h"
 
 // Puts a complete document under path. A regular file, or a new one, gets it
 // through a temporary file beside it that takes the name only once it is

@@ -1,5 +1,7 @@
 #include "pdf_output.h"
 
+#include "output_file.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -8,25 +10,25 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextOption>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <new>
 #include <string_view>
 
-#include "output_file.h"
-
 namespace {
 
 const QString Title = QStringLiteral("Лабораторная работа № 5 — ключ ответов");
-const QString Explanation = QStringLiteral(
-    "Для каждого номера — таблица, которую программа показывает, когда этот номер вводят сразу после её "
-    "запуска; в последней строке — показатель преломления, вычисленный по напечатанным отсчётам.");
+const QString Explanation =
+    QStringLiteral("Для каждого номера — таблица, которую программа показывает, когда этот номер вводят сразу после её "
+                   "запуска; в последней строке — показатель преломления, вычисленный по напечатанным отсчётам.");
 
 // Coordinates are in dots of this density; the measures below are in millimetres.
 constexpr int Resolution = 300;
-constexpr qreal Mm(qreal millimetres) { return millimetres * Resolution / 25.4; }
+constexpr qreal Mm(qreal millimetres)
+{
+    return millimetres * Resolution / 25.4;
+}
 
 constexpr qreal Padding = Mm(1.5);  // beside a cell's text
 constexpr qreal Leading = Mm(1.2);  // added to a table row's line height
@@ -34,10 +36,14 @@ constexpr qreal EntryGap = Mm(5);
 constexpr qreal MinCellWidth = Mm(20);
 constexpr qreal FooterHeight = Mm(9);
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // Both families have Cyrillic glyphs and come with the package's dependencies.
-QFont SansFont(qreal points, bool bold = false) {
+QFont SansFont(qreal points, bool bold = false)
+{
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
@@ -47,7 +53,8 @@ QFont SansFont(qreal points, bool bold = false) {
 
 // Entries and messages may be one long word: they break anywhere rather than
 // run off the page.
-QTextOption Wrapping() {
+QTextOption Wrapping()
+{
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
@@ -59,11 +66,13 @@ struct TableLine {
     std::array<QString, TrialCount> cells;
 };
 
-std::array<TableLine, KeyLines> KeyLinesOf(const AnswerKey& key) {
+std::array<TableLine, KeyLines> KeyLinesOf(const AnswerKey& key)
+{
     std::array<TableLine, KeyLines> lines;
     for (int line = 0; line < KeyLines; ++line) {
         lines[line].label = FromUtf8(KeyLineLabels[line]);
-        for (int trial = 0; trial < TrialCount; ++trial) lines[line].cells[trial] = FromUtf8(KeyLineCells(key, line)[trial]).trimmed();
+        for (int trial = 0; trial < TrialCount; ++trial)
+            lines[line].cells[trial] = FromUtf8(KeyLineCells(key, line)[trial]).trimmed();
     }
     return lines;
 }
@@ -73,16 +82,21 @@ std::array<TableLine, KeyLines> KeyLinesOf(const AnswerKey& key) {
 class KeyDocument {
 public:
     KeyDocument(QPainter& painter, qreal width, qreal height)
-        : painter_(painter), width_(width), contentBottom_(height - FooterHeight) {
+        : painter_(painter)
+        , width_(width)
+        , contentBottom_(height - FooterHeight)
+    {
         const QFontMetricsF cellMetrics(cellFont_, painter_.device());
         rowHeight_ = cellMetrics.height() + Leading;
-        for (std::string_view label : KeyLineLabels) labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(label)));
+        for (std::string_view label : KeyLineLabels)
+            labelWidth_ = std::max(labelWidth_, cellMetrics.horizontalAdvance(FromUtf8(label)));
         labelWidth_ += 2 * Padding;
     }
 
     // The keys of each page, filled from the top; a key that does not fit on
     // a page moves whole to the next.
-    std::vector<std::vector<const AnswerKey*>> Pages(const std::vector<AnswerKey>& keys) {
+    std::vector<std::vector<const AnswerKey*>> Pages(const std::vector<AnswerKey>& keys)
+    {
         std::vector<std::vector<const AnswerKey*>> pages(1);
         qreal top = TitleHeight();
         for (const AnswerKey& key : keys) {
@@ -97,59 +111,72 @@ public:
         return pages;
     }
 
-    void DrawPage(std::size_t page, const std::vector<const AnswerKey*>& keys, std::size_t pages) {
+    void DrawPage(std::size_t page, const std::vector<const AnswerKey*>& keys, std::size_t pages)
+    {
         qreal top = 0;
         if (page == 0) {
             top += DrawText(Title, titleFont_, top);
             top += Mm(1) + DrawText(Explanation, textFont_, top + Mm(1));
             top += EntryGap;
         }
-        for (const AnswerKey* key : keys) top += DrawEntry(*key, top) + EntryGap;
+        for (const AnswerKey* key : keys)
+            top += DrawEntry(*key, top) + EntryGap;
         DrawFooter(page, pages);
     }
 
 private:
-    qreal TextHeight(const QString& text, const QFont& font) {
+    qreal TextHeight(const QString& text, const QFont& font)
+    {
         painter_.setFont(font);
         return painter_.boundingRect(QRectF(0, 0, width_, contentBottom_), text, Wrapping()).height();
     }
 
     // Returns the height the text took.
-    qreal DrawText(const QString& text, const QFont& font, qreal top, const QColor& colour = Qt::black) {
+    qreal DrawText(const QString& text, const QFont& font, qreal top, const QColor& colour = Qt::black)
+    {
         const qreal height = TextHeight(text, font);
         painter_.setPen(colour);
         painter_.drawText(QRectF(0, top, width_, height), text, Wrapping());
         return height;
     }
 
-    qreal TitleHeight() { return TextHeight(Title, titleFont_) + Mm(1) + TextHeight(Explanation, textFont_) + EntryGap; }
+    qreal TitleHeight()
+    {
+        return TextHeight(Title, titleFont_) + Mm(1) + TextHeight(Explanation, textFont_) + EntryGap;
+    }
 
     static QString Heading(const AnswerKey& key) { return QStringLiteral("Номер ") + FromUtf8(key.entry); }
     static QString ErrorLine(const AnswerKey& key) { return QStringLiteral("Ошибка: ") + FromUtf8(key.error); }
 
-    qreal EntryHeight(const AnswerKey& key) {
+    qreal EntryHeight(const AnswerKey& key)
+    {
         const qreal body = key.failed ? TextHeight(ErrorLine(key), textFont_) : KeyLines * rowHeight_;
         return TextHeight(Heading(key), headingFont_) + Mm(1) + body;
     }
 
-    qreal DrawEntry(const AnswerKey& key, qreal top) {
+    qreal DrawEntry(const AnswerKey& key, qreal top)
+    {
         const qreal headingHeight = DrawText(Heading(key), headingFont_, top) + Mm(1);
-        if (key.failed) return headingHeight + DrawText(ErrorLine(key), textFont_, top + headingHeight, QColor(0xA0, 0, 0));
+        if (key.failed)
+            return headingHeight + DrawText(ErrorLine(key), textFont_, top + headingHeight, QColor(0xA0, 0, 0));
         DrawTable(KeyLinesOf(key), top + headingHeight);
         return headingHeight + KeyLines * rowHeight_;
     }
 
     // Cells are as wide as the widest text needs; numbers of huge entries that
     // would not fit five to the width are set smaller instead of cut.
-    void DrawTable(const std::array<TableLine, KeyLines>& lines, qreal top) {
+    void DrawTable(const std::array<TableLine, KeyLines>& lines, qreal top)
+    {
         QFont font = cellFont_;
         qreal widest = 0;
         const QFontMetricsF metrics(font, painter_.device());
         for (const TableLine& line : lines)
-            for (const QString& cell : line.cells) widest = std::max(widest, metrics.horizontalAdvance(cell));
+            for (const QString& cell : line.cells)
+                widest = std::max(widest, metrics.horizontalAdvance(cell));
         const qreal room = (width_ - labelWidth_) / TrialCount;
         const qreal cellWidth = std::clamp(widest + 2 * Padding, MinCellWidth, room);
-        if (widest + 2 * Padding > room) font.setPointSizeF(font.pointSizeF() * (room - 2 * Padding) / widest);
+        if (widest + 2 * Padding > room)
+            font.setPointSizeF(font.pointSizeF() * (room - 2 * Padding) / widest);
         const qreal tableWidth = labelWidth_ + TrialCount * cellWidth;
 
         painter_.setPen(Qt::NoPen);
@@ -163,7 +190,8 @@ private:
         for (int line = 0; line < KeyLines; ++line) {
             const qreal y = top + line * rowHeight_;
             painter_.setFont(cellFont_);
-            painter_.drawText(QRectF(Padding, y, labelWidth_ - 2 * Padding, rowHeight_), Qt::AlignLeft | Qt::AlignVCenter,
+            painter_.drawText(QRectF(Padding, y, labelWidth_ - 2 * Padding, rowHeight_),
+                              Qt::AlignLeft | Qt::AlignVCenter,
                               lines[line].label);
             painter_.setFont(font);
             const Qt::Alignment alignment = line == 0 ? Qt::AlignHCenter : Qt::AlignRight;
@@ -183,15 +211,16 @@ private:
         painter_.drawLine(QPointF(tableWidth, top), QPointF(tableWidth, top + KeyLines * rowHeight_));
     }
 
-    void DrawFooter(std::size_t page, std::size_t pages) {
+    void DrawFooter(std::size_t page, std::size_t pages)
+    {
         painter_.setPen(QPen(QColor(0x70, 0x70, 0x70), Mm(0.2)));
         painter_.drawLine(QPointF(0, contentBottom_ + Mm(3)), QPointF(width_, contentBottom_ + Mm(3)));
         painter_.setFont(footerFont_);
         painter_.setPen(Qt::black);
         const QRectF footer(0, contentBottom_ + Mm(3), width_, FooterHeight - Mm(3));
         painter_.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, Title);
-        painter_.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                          QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages));
+        painter_.drawText(
+            footer, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages));
     }
 
     QPainter& painter_;
@@ -218,21 +247,24 @@ struct PdfCanvas {
 
 }  // namespace
 
-void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys) {
+void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys)
+{
     auto canvas = std::make_unique<PdfCanvas>();
     try {
         QPdfWriter& writer = canvas->writer;
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("lab5-key"));
         writer.setResolution(Resolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter));
         QPainter& painter = canvas->painter;
-        if (!painter.begin(&writer)) throw OutputError("cannot write " + path + ": the PDF writer did not start");
+        if (!painter.begin(&writer))
+            throw OutputError("cannot write " + path + ": the PDF writer did not start");
         KeyDocument layout(painter, writer.width(), writer.height());
         const auto pages = layout.Pages(keys);
         for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0) writer.newPage();
+            if (page > 0)
+                writer.newPage();
             layout.DrawPage(page, pages[page], pages.size());
         }
         painter.end();

@@ -2,10 +2,10 @@
 // An answer key as a printable A4 document: a title, then per entry a compact
 // table with the program's row labels and the refractive indices, several
 // entries to a page, none split across two, page numbers in the footer.
+#include "answer_key.h"
+
 #include <string>
 #include <vector>
-
-#include "answer_key.h"
 
 // Needs a QGuiApplication for the fonts. The document is made whole before it
 // is written to path as WriteFile writes; a failure throws OutputError.

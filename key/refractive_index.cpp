@@ -5,8 +5,10 @@
 #include "number_writing.h"
 
 std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
-                                const NumberFormat& format) {
+                                const NumberFormat& format)
+{
     const Extended difference = Checked(StrToFloat(h2, format) - StrToFloat(h1, format));
-    if (difference == 0) return {};
+    if (difference == 0)
+        return {};
     return FloatToStrF(CheckedDivide(StrToFloat(d, format), difference), ffFixed, 15, 3, format);
 }

@@ -9,27 +9,35 @@ namespace {
 constexpr std::size_t CellWidth = 10;
 
 // Width on screen: the texts are UTF-8, one column per code point.
-std::size_t Width(std::string_view text) {
-    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+std::size_t Width(std::string_view text)
+{
+    return std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     const auto first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
-void Pad(std::ostream& out, std::size_t count) { out << std::string(count, ' '); }
+void Pad(std::ostream& out, std::size_t count)
+{
+    out << std::string(count, ' ');
+}
 
 }  // namespace
 
-void WriteText(std::ostream& out, const AnswerKey& key) {
+void WriteText(std::ostream& out, const AnswerKey& key)
+{
     out << "Номер " << key.entry << '\n';
     if (key.failed) {
         out << "  ошибка: " << key.error << "\n\n";
         return;
     }
     std::size_t labelWidth = 0;
-    for (std::string_view label : KeyLineLabels) labelWidth = std::max(labelWidth, Width(label));
+    for (std::string_view label : KeyLineLabels)
+        labelWidth = std::max(labelWidth, Width(label));
 
     auto writeRow = [&](std::string_view label, const TrialCells& cells) {
         out << label;
@@ -41,6 +49,7 @@ void WriteText(std::ostream& out, const AnswerKey& key) {
         }
         out << '\n';
     };
-    for (int line = 0; line < KeyLines; ++line) writeRow(KeyLineLabels[line], KeyLineCells(key, line));
+    for (int line = 0; line < KeyLines; ++line)
+        writeRow(KeyLineLabels[line], KeyLineCells(key, line));
     out << '\n';
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 struct ParamName {
-    template <typename Param>
+    template<typename Param>
     std::string operator()(const testing::TestParamInfo<Param>& info) const
     {
         return info.param.name;

@@ -3,17 +3,16 @@
 // separator. The page keeps the sequence's state between presses, as the
 // program keeps its one sequence, and reads the result back through the
 // accessors below; plain C functions keep the WebAssembly module small.
-#include <emscripten.h>
-
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "exceptions.h"
 #include "full_stop.h"
 #include "random_sequence.h"
 #include "trial_generator.h"
+
+#include <cstdint>
+#include <emscripten.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -35,7 +34,10 @@ std::uint32_t StateAfter = 0;
 extern "C" {
 
 // The state the program's sequence has right after start-up.
-EMSCRIPTEN_KEEPALIVE std::uint32_t Lab5InitialState() { return RandomSequence().State(); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t Lab5InitialState()
+{
+    return RandomSequence().State();
+}
 
 // Runs the generator on the text's length bytes of UTF-8; returns the number
 // of cells written. An error ends the generation where it was raised, with
@@ -48,8 +50,12 @@ EMSCRIPTEN_KEEPALIVE int Lab5Generate(const char* text, int length, std::uint32_
     RandomSequence sequence(state);
     const NumberFormat format{static_cast<char>(separator)};
     try {
-        GenerateTrials(std::string_view(text, static_cast<std::size_t>(length)), sequence, format,
-                       [](int column, int row, const std::string& cell) { Written.push_back({column, row, cell}); });
+        GenerateTrials(std::string_view(text, static_cast<std::size_t>(length)),
+                       sequence,
+                       format,
+                       [](int column, int row, const std::string& cell) {
+                           Written.push_back({column, row, cell});
+                       });
     } catch (const Exception& error) {
         Failed = true;
         Failure = WithFullStop(error.Message);
@@ -58,11 +64,28 @@ EMSCRIPTEN_KEEPALIVE int Lab5Generate(const char* text, int length, std::uint32_
     return static_cast<int>(Written.size());
 }
 
-EMSCRIPTEN_KEEPALIVE int Lab5CellColumn(int index) { return Written.at(index).column; }
-EMSCRIPTEN_KEEPALIVE int Lab5CellRow(int index) { return Written.at(index).row; }
-EMSCRIPTEN_KEEPALIVE const char* Lab5CellText(int index) { return Written.at(index).text.c_str(); }
-EMSCRIPTEN_KEEPALIVE int Lab5Failed() { return Failed; }
-EMSCRIPTEN_KEEPALIVE const char* Lab5Failure() { return Failure.c_str(); }
-EMSCRIPTEN_KEEPALIVE std::uint32_t Lab5StateAfter() { return StateAfter; }
-
+EMSCRIPTEN_KEEPALIVE int Lab5CellColumn(int index)
+{
+    return Written.at(index).column;
+}
+EMSCRIPTEN_KEEPALIVE int Lab5CellRow(int index)
+{
+    return Written.at(index).row;
+}
+EMSCRIPTEN_KEEPALIVE const char* Lab5CellText(int index)
+{
+    return Written.at(index).text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int Lab5Failed()
+{
+    return Failed;
+}
+EMSCRIPTEN_KEEPALIVE const char* Lab5Failure()
+{
+    return Failure.c_str();
+}
+EMSCRIPTEN_KEEPALIVE std::uint32_t Lab5StateAfter()
+{
+    return StateAfter;
+}
 }

@@ -13,7 +13,7 @@ TFormHost& Standalone()
 
 TFormHost* currentHost = nullptr;
 
-}
+}  // namespace
 
 TForm* TFormHost::LastActivated() const
 {

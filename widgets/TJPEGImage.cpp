@@ -59,8 +59,8 @@ bool Decode(const unsigned char* data, unsigned long size, Decoded* out, ErrorTr
     out->densityY = info.Y_density;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    *out->image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                         QImage::Format_RGB888);
+    *out->image =
+        QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out->image->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -83,15 +83,17 @@ int DotsPerMetre(int unit, int density)
     }
 }
 
-}
+}  // namespace
 
 void TJPEGImage::LoadFromBytes(const QByteArray& data)
 {
     QImage image;
     Decoded decoded{&image, 0, 0, 0, 0};
     ErrorTrap trap;
-    if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()),
-                &decoded, &trap))
+    if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()),
+                static_cast<unsigned long>(data.size()),
+                &decoded,
+                &trap))
         throw Exception(std::string("Cannot decode the JPEG image: ") + trap.message);
     if (const int x = DotsPerMetre(decoded.densityUnit, decoded.densityX))
         image.setDotsPerMeterX(x);

@@ -47,6 +47,9 @@ void TPanel::paintEvent(QPaintEvent* event)
     painter.fillRect(client, colours.color(QPalette::Button));
     DrawBevel(painter, client, bevelWidth_, colours.color(QPalette::Light), colours.color(QPalette::Dark));
     const int inner = bevelWidth_ + borderWidth_;
-    DrawBevel(painter, client.adjusted(inner, inner, -inner, -inner), bevelWidth_,
-              colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    DrawBevel(painter,
+              client.adjusted(inner, inner, -inner, -inner),
+              bevelWidth_,
+              colours.color(QPalette::Dark),
+              colours.color(QPalette::Light));
 }

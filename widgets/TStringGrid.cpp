@@ -16,7 +16,7 @@ namespace {
 constexpr int DefaultCount = 5;
 constexpr int DefaultWidth = 64;
 constexpr int DefaultHeight = 24;
-}
+}  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent)
@@ -238,8 +238,13 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPointF position = IntoDataArea(event->position().toPoint());
-    QMouseEvent moved(event->type(), position, viewport()->mapToGlobal(position), event->button(), event->buttons(),
-                      event->modifiers(), event->pointingDevice());
+    QMouseEvent moved(event->type(),
+                      position,
+                      viewport()->mapToGlobal(position),
+                      event->button(),
+                      event->buttons(),
+                      event->modifiers(),
+                      event->pointingDevice());
     QTableView::mouseMoveEvent(&moved);
     event->setAccepted(moved.isAccepted());
 }

@@ -7,8 +7,8 @@
 // user cannot change any text, but can copy the selected range (or the
 // current cell) with Ctrl+C, and with the context menu's one entry where the
 // window description names it (CopyCaption). Ctrl+A selects all data cells:
-// Qt's Select All passes over the header cells, which are not selectable. Column widths and the row height exclude the 1-pixel grid line
-// drawn after every column and row.
+// Qt's Select All passes over the header cells, which are not selectable. Column widths and the row height exclude the
+// 1-pixel grid line drawn after every column and row.
 #include <QTableView>
 #include <string>
 
@@ -40,7 +40,12 @@ public:
 
     private:
         friend class TStringGrid;
-        Cell(TStringGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
+        Cell(TStringGrid* grid, int column, int row)
+            : grid_(grid)
+            , column_(column)
+            , row_(row)
+        {
+        }
         TStringGrid* grid_;
         int column_;
         int row_;
@@ -51,13 +56,20 @@ public:
 
     private:
         friend class TStringGrid;
-        Column(TStringGrid* grid, int column) : grid_(grid), column_(column) {}
+        Column(TStringGrid* grid, int column)
+            : grid_(grid)
+            , column_(column)
+        {
+        }
         TStringGrid* grid_;
         int column_;
     };
     class CellTable {
     public:
-        explicit CellTable(TStringGrid* grid) : grid_(grid) {}
+        explicit CellTable(TStringGrid* grid)
+            : grid_(grid)
+        {
+        }
         Column operator[](int column) const { return Column(grid_, column); }
 
     private:
@@ -72,13 +84,20 @@ public:
 
     private:
         friend class TStringGrid;
-        ColWidth(TStringGrid* grid, int column) : grid_(grid), column_(column) {}
+        ColWidth(TStringGrid* grid, int column)
+            : grid_(grid)
+            , column_(column)
+        {
+        }
         TStringGrid* grid_;
         int column_;
     };
     class ColWidthTable {
     public:
-        explicit ColWidthTable(TStringGrid* grid) : grid_(grid) {}
+        explicit ColWidthTable(TStringGrid* grid)
+            : grid_(grid)
+        {
+        }
         ColWidth operator[](int column) const { return ColWidth(grid_, column); }
 
     private:

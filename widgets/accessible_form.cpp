@@ -13,7 +13,7 @@ QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
-}
+}  // namespace
 
 void InstallAccessibleForms()
 {

@@ -12,7 +12,7 @@ QString WithoutLeadingSpaces(const QString& text)
     return text.mid(start);
 }
 
-}
+}  // namespace
 
 QString BlockAsPlainText(const CellBlock& block)
 {

@@ -42,7 +42,8 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     painter->setFont(option.font);
     painter->setPen(textColour);
-    painter->drawText(cell.adjusted(TextOffset, TextOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    painter->drawText(cell.adjusted(TextOffset, TextOffset, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
 
     if (focusFrame) {

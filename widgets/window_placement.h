@@ -18,7 +18,10 @@ public:
     };
 
     // The designed bounds include the frame.
-    explicit WindowPlacement(QRect designedBounds) : designedBounds_(designedBounds) {}
+    explicit WindowPlacement(QRect designedBounds)
+        : designedBounds_(designedBounds)
+    {
+    }
 
     // The frame's top-left corner on the first show, for a window whose outer
     // size is outer as far as the window system has told its frame.

@@ -21,16 +21,13 @@ TEST_P(ApplicationTitleTest, FollowsTheExecutableName)
     EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest, testing::Values(
-    TitleCase{"/work/build/app/lab5", "lab5"},
-    TitleCase{"C:/Program Files/LAB5.EXE", "Lab5"},
-    TitleCase{"lab.work.exe", "lab"},
-    TitleCase{"/opt/lab5/lAB5", "lab5"},
-    TitleCase{"/usr/bin/Lab5.exe", "Lab5"},
-    TitleCase{"/tmp/ЛАБА.exe", "Лаба"},
-    TitleCase{"/tmp/.hidden", ""},
-    TitleCase{"/tmp/x", "x"},
-    TitleCase{"/tmp/a.b/LAB", "Lab"}));
+INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest,
+                         testing::Values(TitleCase{"/work/build/app/lab5", "lab5"},
+                                         TitleCase{"C:/Program Files/LAB5.EXE", "Lab5"},
+                                         TitleCase{"lab.work.exe", "lab"}, TitleCase{"/opt/lab5/lAB5", "lab5"},
+                                         TitleCase{"/usr/bin/Lab5.exe", "Lab5"}, TitleCase{"/tmp/ЛАБА.exe", "Лаба"},
+                                         TitleCase{"/tmp/.hidden", ""}, TitleCase{"/tmp/x", "x"},
+                                         TitleCase{"/tmp/a.b/LAB", "Lab"}));
 
 TEST(ApplicationTitle, KeepsAtMost255Characters)
 {
@@ -38,4 +35,4 @@ TEST(ApplicationTitle, KeepsAtMost255Characters)
     EXPECT_EQ(ApplicationTitle("/tmp/" + longName + ".exe"), u'A' + QString(254, u'a'));
 }
 
-}
+}  // namespace

@@ -1,6 +1,6 @@
 #include "Unit1.h"
-#include "program_fixture.h"
 #include "param_name.h"
+#include "program_fixture.h"
 #include "qt_printing.h"
 #include "start_up.h"
 
@@ -14,9 +14,8 @@ using ErrorBoxTest = ProgramTest;
 
 TEST_F(ErrorBoxTest, ShowsTheMessageWithAFullStopInAnApplicationModalStopBox)
 {
-    const auto boxes = ErrorBoxWatcher().During([] {
-        Application->HandleException(EConvertError("'abc' is not a valid floating point value"));
-    });
+    const auto boxes = ErrorBoxWatcher().During(
+        [] { Application->HandleException(EConvertError("'abc' is not a valid floating point value")); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, Application->Title());
     EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
@@ -28,7 +27,8 @@ TEST_F(ErrorBoxTest, ShowsTheMessageWithAFullStopInAnApplicationModalStopBox)
 TEST_F(ErrorBoxTest, ShowsTheTypedTextAsPlainTextNeverAsMarkup)
 {
     const auto boxes = ErrorBoxWatcher().During([] {
-        Application->HandleException(EConvertError("'<b>37</b><img src=\"x.png\">' is not a valid floating point value"));
+        Application->HandleException(
+            EConvertError("'<b>37</b><img src=\"x.png\">' is not a valid floating point value"));
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
@@ -38,11 +38,11 @@ TEST_F(ErrorBoxTest, ShowsTheTypedTextAsPlainTextNeverAsMarkup)
 TEST_F(ErrorBoxTest, ALongTextGivesABoxThatFitsTheScreen)
 {
     for (const std::string& text : {std::string(1 << 20, '7'), std::string(3000, ' ') + "x", [] {
-             std::string breaks;
-             for (int i = 0; i < 300; ++i)
-                 breaks += "<br>";
-             return breaks;
-         }()}) {
+                                        std::string breaks;
+                                        for (int i = 0; i < 300; ++i)
+                                            breaks += "<br>";
+                                        return breaks;
+                                    }()}) {
         const EConvertError error("'" + text + "' is not a valid floating point value");
         const auto boxes = ErrorBoxWatcher().During([&] { Application->HandleException(error); });
         ASSERT_EQ(boxes.size(), 1u);
@@ -71,7 +71,10 @@ TEST_F(ErrorBoxTest, SuspendsTheStayOnTopStandingAndGivesTheFocusBack)
 // An object whose event handler fails with the given error.
 class FailingReceiver : public QObject {
 public:
-    explicit FailingReceiver(std::function<void()> raise) : raise_(std::move(raise)) {}
+    explicit FailingReceiver(std::function<void()> raise)
+        : raise_(std::move(raise))
+    {
+    }
     bool event(QEvent*) override
     {
         raise_();
@@ -107,11 +110,12 @@ TEST_P(ErrorEscapingAHandler, IsShownAndTheProgramGoesOn)
     EXPECT_FALSE(Application->Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ErrorEscapingAHandler, testing::Values(
-    HandlerError{"Overflow", [] { throw EOverflow(); }, "Floating point overflow."},
-    HandlerError{"EndsInFullStop", [] { throw Exception("Already ended."); }, "Already ended."},
-    HandlerError{"StandardError", [] { throw std::logic_error("not ours"); }, ""},
-    HandlerError{"AnythingElse", [] { throw 42; }, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ErrorEscapingAHandler,
+    testing::Values(HandlerError{"Overflow", [] { throw EOverflow(); }, "Floating point overflow."},
+                    HandlerError{"EndsInFullStop", [] { throw Exception("Already ended."); }, "Already ended."},
+                    HandlerError{"StandardError", [] { throw std::logic_error("not ours"); }, ""},
+                    HandlerError{"AnythingElse", [] { throw 42; }, ""}),
     ParamName());
 
-}
+}  // namespace

@@ -21,7 +21,8 @@ void ExpectReadableLines(const QString& shown)
     EXPECT_LE(lines.size(), ErrorBoxLines) << shown.toStdString();
     for (const QString& line : lines) {
         EXPECT_LE(line.size(), ErrorBoxLineWidth) << line.toStdString();
-        EXPECT_FALSE(!line.isEmpty() && (line.front().isLowSurrogate() || line.back().isHighSurrogate())) << line.toStdString();
+        EXPECT_FALSE(!line.isEmpty() && (line.front().isLowSurrogate() || line.back().isHighSurrogate()))
+            << line.toStdString();
     }
 }
 
@@ -84,12 +85,12 @@ std::string Repeated(const std::string& piece, int times)
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pastes, LongEntry, testing::Values(
-    LongText{"Megabyte", std::string(1 << 20, '7')},
-    LongText{"LineBreakMarkup", Repeated("<br>", 300)},
-    LongText{"Paragraph", Repeated("Свет преломляется на границе пластины. ", 250)},
-    LongText{"LineFeeds", Repeated("37\n", 300)},
-    LongText{"OutsideTheBasicPlane", Repeated("\xF0\x9F\x98\x80", 1001)}),
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, LongEntry,
+    testing::Values(LongText{"Megabyte", std::string(1 << 20, '7')}, LongText{"LineBreakMarkup", Repeated("<br>", 300)},
+                    LongText{"Paragraph", Repeated("Свет преломляется на границе пластины. ", 250)},
+                    LongText{"LineFeeds", Repeated("37\n", 300)},
+                    LongText{"OutsideTheBasicPlane", Repeated("\xF0\x9F\x98\x80", 1001)}),
     ParamName());
 
-}
+}  // namespace

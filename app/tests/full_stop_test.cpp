@@ -21,19 +21,15 @@ TEST_P(FullStopTest, IsAppendedAfterCharactersAboveTheFullStop)
     EXPECT_EQ(WithFullStop(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, FullStopTest, testing::Values(
-    FullStopCase{"", ""},
-    FullStopCase{"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
-    FullStopCase{"Floating point overflow", "Floating point overflow."},
-    FullStopCase{"value 7", "value 7."},
-    FullStopCase{"done.", "done."},
-    FullStopCase{"trailing ", "trailing "},
-    FullStopCase{"stop!", "stop!"},
-    FullStopCase{"(note)", "(note)"},
-    FullStopCase{"dash-", "dash-"},
-    FullStopCase{"slash/", "slash/."},
-    FullStopCase{"colon:", "colon:."},
-    FullStopCase{"''", "''"},
-    FullStopCase{"ошибка", "ошибка."}));
+INSTANTIATE_TEST_SUITE_P(Messages, FullStopTest,
+                         testing::Values(FullStopCase{"", ""},
+                                         FullStopCase{"'abc' is not a valid floating point value",
+                                                      "'abc' is not a valid floating point value."},
+                                         FullStopCase{"Floating point overflow", "Floating point overflow."},
+                                         FullStopCase{"value 7", "value 7."}, FullStopCase{"done.", "done."},
+                                         FullStopCase{"trailing ", "trailing "}, FullStopCase{"stop!", "stop!"},
+                                         FullStopCase{"(note)", "(note)"}, FullStopCase{"dash-", "dash-"},
+                                         FullStopCase{"slash/", "slash/."}, FullStopCase{"colon:", "colon:."},
+                                         FullStopCase{"''", "''"}, FullStopCase{"ошибка", "ошибка."}));
 
-}
+}  // namespace

@@ -1,5 +1,5 @@
-#include "program_state.h"
 #include "program_fixture.h"
+#include "program_state.h"
 #include "qt_printing.h"
 
 namespace {
@@ -14,4 +14,4 @@ TEST_F(LocaleChangeTest, RereadsTheDecimalSeparator)
     EXPECT_NE(DecimalSeparator(), '#');
 }
 
-}
+}  // namespace

@@ -1,12 +1,12 @@
-#include "Unit1.h"
 #include "TMemo.h"
 #include "TStringGrid.h"
+#include "Unit1.h"
 #include "Unit2.h"
-#include "program_fixture.h"
 #include "param_name.h"
+#include "program_fixture.h"
+#include "program_state.h"
 #include "qt_printing.h"
 #include "start_up.h"
-#include "program_state.h"
 #include "trial_generator.h"
 
 #include <QApplication>
@@ -103,10 +103,10 @@ TEST_P(FailedPressTest, ThenACorrectedPressFillsTheTableOfAFirstPress)
     EXPECT_TRUE(Form2->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FailedPressTest, testing::Values(
-    FailedPress{"Letters", "abc", "'abc' is not a valid floating point value."},
-    FailedPress{"Empty", "", "'' is not a valid floating point value."}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Texts, FailedPressTest,
+                         testing::Values(FailedPress{"Letters", "abc", "'abc' is not a valid floating point value."},
+                                         FailedPress{"Empty", "", "'' is not a valid floating point value."}),
+                         ParamName());
 
 // The lab-work window was asked to be active before the error, though the
 // window system activates it only later: it has the keyboard after OK.
@@ -126,4 +126,4 @@ TEST_F(PressTest, TooLargeANumberShowsTheOverflow)
     EXPECT_TRUE(Form1->isVisible());
 }
 
-}
+}  // namespace

@@ -16,7 +16,7 @@ int CountStayOnTopWindows()
     return count;
 }
 
-}
+}  // namespace
 
 ErrorBoxWatcher::ErrorBoxWatcher()
 {
@@ -25,9 +25,15 @@ ErrorBoxWatcher::ErrorBoxWatcher()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        shown_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                          box->windowModality(), box->textFormat(), box->frameGeometry().size(),
-                          box->screen()->availableGeometry().size(), CountStayOnTopWindows()});
+        shown_.push_back({box->windowTitle(),
+                          box->text(),
+                          box->icon(),
+                          box->standardButtons(),
+                          box->windowModality(),
+                          box->textFormat(),
+                          box->frameGeometry().size(),
+                          box->screen()->availableGeometry().size(),
+                          CountStayOnTopWindows()});
         box->button(QMessageBox::Ok)->click();
     });
 }

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "program_fixture.h"
 #include "param_name.h"
+#include "program_fixture.h"
 #include "qt_printing.h"
 #include "start_up.h"
 
@@ -39,12 +39,13 @@ TEST_P(ShutdownTest, EndsTheEventLoop)
     EXPECT_EQ(Form2->isVisible(), GetParam().labWorkWindowStays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Triggers, ShutdownTest, testing::Values(
-    Trigger{"EntryWindowClosedByTheWindowSystem", false, [] { Form1->close(); }, false},
-    Trigger{"EntryWindowClosed", false, [] { Form1->Close(); }, false},
-    Trigger{"HiddenEntryWindowClosedFromTheTaskbar", true, [] { Form1->Close(); }, true},
-    Trigger{"LabWorkWindowClosedByTheWindowSystem", true, [] { Form2->close(); }, false},
-    Trigger{"LabWorkWindowClosed", true, [] { Form2->Close(); }, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, ShutdownTest,
+    testing::Values(Trigger{"EntryWindowClosedByTheWindowSystem", false, [] { Form1->close(); }, false},
+                    Trigger{"EntryWindowClosed", false, [] { Form1->Close(); }, false},
+                    Trigger{"HiddenEntryWindowClosedFromTheTaskbar", true, [] { Form1->Close(); }, true},
+                    Trigger{"LabWorkWindowClosedByTheWindowSystem", true, [] { Form2->close(); }, false},
+                    Trigger{"LabWorkWindowClosed", true, [] { Form2->Close(); }, false}),
     ParamName());
 
 using ShutdownOrderTest = ProgramTest;
@@ -57,4 +58,4 @@ TEST_F(ShutdownOrderTest, AQuitRequestBeforeTheLoopEndsItAtOnce)
     EXPECT_TRUE(Application->Terminated());
 }
 
-}
+}  // namespace

@@ -26,9 +26,10 @@ TEST(StandardDescriptors, ClosedOnesAreOpenedBeforeAnythingElseTakesThem)
                 const bool ok = IsOpen(0) && IsOpen(1) && IsOpen(2) && next > 2;
                 _exit(ok ? 0 : 1);
             },
-            testing::ExitedWithCode(0), "")
+            testing::ExitedWithCode(0),
+            "")
             << closed.size() << " closed";
     }
 }
 
-}
+}  // namespace

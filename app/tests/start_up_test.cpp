@@ -1,12 +1,13 @@
+#include "start_up.h"
+
 #include "TForm.h"
-#include "Unit1.h"
 #include "TStringGrid.h"
+#include "Unit1.h"
 #include "Unit2.h"
 #include "entry_guard.h"
-#include "program_fixture.h"
 #include "param_name.h"
+#include "program_fixture.h"
 #include "qt_printing.h"
-#include "start_up.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -168,12 +169,14 @@ TEST_P(ErrorEscapingStartUp, IsShownAndTheProgramEndsWithZero)
     EXPECT_EQ(boxes[0].caption, Application->Title());
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ErrorEscapingStartUp, testing::Values(
-    EscapingError{"Exception", [] { throw EConvertError("'x' is not a valid floating point value"); },
-                  "'x' is not a valid floating point value."},
-    EscapingError{"FailedWindow", [] { Application->CreateForm(Broken); }, "broken window."},
-    EscapingError{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
-    EscapingError{"AnythingElse", [] { throw 5; }, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ErrorEscapingStartUp,
+    testing::Values(EscapingError{"Exception",
+                                  [] { throw EConvertError("'x' is not a valid floating point value"); },
+                                  "'x' is not a valid floating point value."},
+                    EscapingError{"FailedWindow", [] { Application->CreateForm(Broken); }, "broken window."},
+                    EscapingError{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
+                    EscapingError{"AnythingElse", [] { throw 5; }, ""}),
     ParamName());
 
-}
+}  // namespace

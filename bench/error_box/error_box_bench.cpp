@@ -64,7 +64,7 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -92,7 +92,8 @@ int main(int argc, char* argv[])
         }
     }
     if (std::min(*std::min_element(shortTimes.begin(), shortTimes.end()),
-                 *std::min_element(longTimes.begin(), longTimes.end())) < 0) {
+                 *std::min_element(longTimes.begin(), longTimes.end()))
+        < 0) {
         std::fprintf(stderr, "error box: a press showed no box\n");
         return 1;
     }

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     QWidget window;
     window.resize(534, 277);

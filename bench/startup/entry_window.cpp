@@ -14,7 +14,8 @@
 
 namespace {
 
-QFont Font(const char* family, int pixelSize) {
+QFont Font(const char* family, int pixelSize)
+{
     QFont font(family);
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -22,7 +23,8 @@ QFont Font(const char* family, int pixelSize) {
 }
 
 // A label that sizes itself to its text, as lab5's do.
-QLabel* Label(QWidget* window, const QString& text, const QPoint& place) {
+QLabel* Label(QWidget* window, const QString& text, const QPoint& place)
+{
     auto* label = new QLabel(text, window);
     label->move(place);
     label->setFont(Font("Arial Black", 16));
@@ -35,7 +37,8 @@ QLabel* Label(QWidget* window, const QString& text, const QPoint& place) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     window.setWindowTitle(QStringLiteral(u"Лабораторная работа № 5. Ввод номера"));

@@ -5,35 +5,38 @@
 // top-level windows are children of the root window.
 // Usage: map_timer <settle milliseconds> <program> [arguments...]
 #include <X11/Xlib.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
-
 namespace {
 
-double Now() {
+double Now()
+{
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // VmHWM: the peak resident set size of the process so far, in kilobytes.
-long PeakResidentKilobytes(pid_t pid) {
+long PeakResidentKilobytes(pid_t pid)
+{
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (argc < 3) {
         std::fprintf(stderr, "usage: map_timer <settle ms> <program> [arguments...]\n");
         return 2;
@@ -59,7 +62,8 @@ int main(int argc, char* argv[]) {
     while (mapped < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && !event.xmap.override_redirect) mapped = Now();
+        if (event.type == MapNotify && !event.xmap.override_redirect)
+            mapped = Now();
     }
     // The peak is read once the first paint has had time to happen.
     usleep(static_cast<useconds_t>(settle) * 1000);

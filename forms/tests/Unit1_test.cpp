@@ -1,9 +1,10 @@
 #include "Unit1.h"
+
 #include "TStringGrid.h"
 #include "Unit2.h"
 #include "param_name.h"
-#include "qt_printing.h"
 #include "program_state.h"
+#include "qt_printing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -78,11 +79,13 @@ TEST_P(EntryWindowControls, AreLaidOutAsDescribed)
     EXPECT_EQ(control->palette().color(control->foregroundRole()), look.textColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Description, EntryWindowControls, testing::Values(
-    ControlLook{"Label1", {16, 32}, "ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ", "Arial Black", 16, Qt::red},
-    ControlLook{"Label2", {162, 58}, "ЗАЧЕТНОЙ КНИЖКИ", "Arial Black", 16, Qt::red},
-    ControlLook{"Edit1", {208, 104}, "1", "Arial", 35, Qt::black},
-    ControlLook{"Button1", {208, 168}, "ВВОД", "MS Sans Serif", 11, Qt::black}),
+INSTANTIATE_TEST_SUITE_P(
+    Description, EntryWindowControls,
+    testing::Values(
+        ControlLook{"Label1", {16, 32}, "ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ", "Arial Black", 16, Qt::red},
+        ControlLook{"Label2", {162, 58}, "ЗАЧЕТНОЙ КНИЖКИ", "Arial Black", 16, Qt::red},
+        ControlLook{"Edit1", {208, 104}, "1", "Arial", 35, Qt::black},
+        ControlLook{"Button1", {208, 168}, "ВВОД", "MS Sans Serif", 11, Qt::black}),
     ParamName());
 
 TEST_F(EntryWindowTest, EditBoxHasItsSizeColourAndNoLengthLimit)
@@ -155,15 +158,15 @@ TEST_P(EntryWindowKeys, PressTheButtonOnlyWhenItHasTheFocus)
     EXPECT_EQ(Form2->isVisible(), GetParam().presses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EntryWindowKeys, testing::Values(
-    KeyCase{"ReturnOnButton", true, Qt::Key_Return, true},
-    KeyCase{"KeypadEnterOnButton", true, Qt::Key_Enter, true},
-    KeyCase{"SpaceOnButton", true, Qt::Key_Space, true},
-    KeyCase{"EscapeOnButton", true, Qt::Key_Escape, false},
-    KeyCase{"ReturnInEditBox", false, Qt::Key_Return, false},
-    KeyCase{"KeypadEnterInEditBox", false, Qt::Key_Enter, false},
-    KeyCase{"EscapeInEditBox", false, Qt::Key_Escape, false}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Keys, EntryWindowKeys,
+                         testing::Values(KeyCase{"ReturnOnButton", true, Qt::Key_Return, true},
+                                         KeyCase{"KeypadEnterOnButton", true, Qt::Key_Enter, true},
+                                         KeyCase{"SpaceOnButton", true, Qt::Key_Space, true},
+                                         KeyCase{"EscapeOnButton", true, Qt::Key_Escape, false},
+                                         KeyCase{"ReturnInEditBox", false, Qt::Key_Return, false},
+                                         KeyCase{"KeypadEnterInEditBox", false, Qt::Key_Enter, false},
+                                         KeyCase{"EscapeInEditBox", false, Qt::Key_Escape, false}),
+                         ParamName());
 
 TEST_F(EntryWindowTest, APressShowsTheLabWorkWindowFilledAndHidesTheEntryWindow)
 {
@@ -175,4 +178,4 @@ TEST_F(EntryWindowTest, APressShowsTheLabWorkWindowFilledAndHidesTheEntryWindow)
     EXPECT_FALSE(QString(Form2->StringGrid1->Cells[5][3]).trimmed().isEmpty());
 }
 
-}
+}  // namespace

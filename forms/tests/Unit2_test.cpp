@@ -139,7 +139,8 @@ class LabWorkWindowFonts : public LabWorkWindowTest {};
 
 TEST_F(LabWorkWindowFonts, ArialComesAsLiberationSansWithTheCyrillicLetters)
 {
-    for (QWidget* control : {static_cast<QWidget*>(Form2->Label1), static_cast<QWidget*>(Form2->Memo1),
+    for (QWidget* control : {static_cast<QWidget*>(Form2->Label1),
+                             static_cast<QWidget*>(Form2->Memo1),
                              static_cast<QWidget*>(Form2->StringGrid1)}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
@@ -258,7 +259,7 @@ TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
     Form2->Show();
     Form1->SetVisible(false);
 
-    Form2->close(); // as the window's close button does
+    Form2->close();  // as the window's close button does
     EXPECT_EQ(host.terminations, 1);
     EXPECT_FALSE(Form2->isVisible());
 
@@ -288,4 +289,4 @@ TEST_F(LabWorkWindowTest, Screenshot)
     EXPECT_GT(red, 500) << "the title in red";
 }
 
-}
+}  // namespace

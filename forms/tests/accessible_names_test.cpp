@@ -62,12 +62,13 @@ protected:
 TEST_F(EntryWindowAccessibilityTest, EveryControlIsNamedAndTheFieldSaysWhatToType)
 {
     EXPECT_EQ(Announced(Form1, QAccessible::Name), QStringLiteral(u"Лабораторная работа № 5. Ввод номера"));
-    ExpectAnnounced(Form1, {
-                               {"Label1", QStringLiteral(u"ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ"), false},
-                               {"Label2", QStringLiteral(u"ЗАЧЕТНОЙ КНИЖКИ"), false},
-                               {"Button1", QStringLiteral(u"ВВОД"), true},
-                               {"Edit1", QStringLiteral(u"Две последние цифры номера зачетной книжки"), false},
-                           });
+    ExpectAnnounced(Form1,
+                    {
+                        {"Label1", QStringLiteral(u"ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ"), false},
+                        {"Label2", QStringLiteral(u"ЗАЧЕТНОЙ КНИЖКИ"), false},
+                        {"Button1", QStringLiteral(u"ВВОД"), true},
+                        {"Edit1", QStringLiteral(u"Две последние цифры номера зачетной книжки"), false},
+                    });
     EXPECT_EQ(Announced(Form1->Edit1, QAccessible::Value), "1") << "the field reads its text as its value";
 }
 
@@ -84,21 +85,23 @@ protected:
 TEST_F(LabWorkWindowAccessibilityTest, EveryControlIsNamedAndThePictureTheInstructionsAndTheTableAreDescribed)
 {
     EXPECT_EQ(Announced(Form2, QAccessible::Name), QStringLiteral(u"ЛАБОРАТОРНАЯ РАБОТА № 5"));
-    ExpectAnnounced(Form2, {
-                               {"Panel1", QStringLiteral(u"Схема опыта"), false},
-                               {"Image1", QStringLiteral(u"Ход луча в плоскопараллельной пластине"), true},
-                               {"Label1", QStringLiteral(u"ХОД ЛУЧА В ПЛОСКОПАРАЛЛЕЛЬНОЙ ПЛАСТИНЕ"), false},
-                               {"Panel2", QStringLiteral(u"Инструкция"), false},
-                               {"Memo1", QStringLiteral(u"Краткая инструкция"), true},
-                               {"StringGrid1", QStringLiteral(u"Таблица измерений"), true},
-                           });
+    ExpectAnnounced(Form2,
+                    {
+                        {"Panel1", QStringLiteral(u"Схема опыта"), false},
+                        {"Image1", QStringLiteral(u"Ход луча в плоскопараллельной пластине"), true},
+                        {"Label1", QStringLiteral(u"ХОД ЛУЧА В ПЛОСКОПАРАЛЛЕЛЬНОЙ ПЛАСТИНЕ"), false},
+                        {"Panel2", QStringLiteral(u"Инструкция"), false},
+                        {"Memo1", QStringLiteral(u"Краткая инструкция"), true},
+                        {"StringGrid1", QStringLiteral(u"Таблица измерений"), true},
+                    });
 }
 
 TEST_F(LabWorkWindowAccessibilityTest, TheTableReadsItsRowLabelsAsRowHeaders)
 {
     QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(Form2->StringGrid1)->tableInterface();
     ASSERT_NE(table, nullptr);
-    const QString labels[] = {QStringLiteral(u"ТОЛЩИНА ПЛАСТИНЫ, (мм)"), QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"),
+    const QString labels[] = {QStringLiteral(u"ТОЛЩИНА ПЛАСТИНЫ, (мм)"),
+                              QStringLiteral(u"ВЕРХ.МЕТКА, h1 (мм)"),
                               QStringLiteral(u"НИЖН. МЕТКА, h2 (мм)")};
     for (int row = 1; row <= 3; ++row) {
         const QList<QAccessibleInterface*> headers =
@@ -108,4 +111,4 @@ TEST_F(LabWorkWindowAccessibilityTest, TheTableReadsItsRowLabelsAsRowHeaders)
     }
 }
 
-}
+}  // namespace

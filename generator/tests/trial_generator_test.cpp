@@ -1,15 +1,14 @@
 #include "trial_generator.h"
 
-#include <gtest/gtest.h>
+#include "exceptions.h"
+#include "reference_key.h"
 
 #include <array>
 #include <cfloat>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "exceptions.h"
-#include "reference_key.h"
 
 namespace {
 
@@ -22,14 +21,17 @@ struct Write {
 // Records every write in order, as the measurement table would receive them.
 struct Recorder {
     std::vector<Write> writes;
-    WriteCell writer() {
+    WriteCell writer()
+    {
         return [this](int column, int row, const std::string& text) { writes.push_back({column, row, text}); };
     }
     // Row texts of trials 1 to 5 without the three leading spaces.
-    std::array<std::string, 5> Row(int row) const {
+    std::array<std::string, 5> Row(int row) const
+    {
         std::array<std::string, 5> texts;
         for (const Write& w : writes)
-            if (w.row == row) texts[w.column - 1] = w.text.substr(3);
+            if (w.row == row)
+                texts[w.column - 1] = w.text.substr(3);
         return texts;
     }
 };
@@ -37,14 +39,16 @@ struct Recorder {
 // Row texts of trials 1 to 5 without the three leading spaces, as the
 // committed answer key has them for an entry written as it is there
 // ("05" for 5); row is "1" (d), "2" (h1) or "3" (h2).
-std::array<std::string, 5> KeyRow(const std::string& entry, const std::string& row) {
+std::array<std::string, 5> KeyRow(const std::string& entry, const std::string& row)
+{
     std::istringstream key(ReferenceKeyTsv);
     for (std::string line; std::getline(key, line);) {
         std::istringstream fields(line);
         std::string name, number;
         std::getline(fields, name, '\t');
         std::getline(fields, number, '\t');
-        if (name != entry || number != row) continue;
+        if (name != entry || number != row)
+            continue;
         std::array<std::string, 5> texts;
         for (std::string& text : texts) {
             std::getline(fields, text, '\t');
@@ -76,10 +80,17 @@ class FirstGeneration : public Generation, public ::testing::WithParamInterface<
 // The linear branch (above 5), the square branch, its edge at 5, zero, a
 // negative entry and a fraction.
 const TableCase Tables[] = {
-    {"37", "37"}, {"5", "05"}, {"6", "06"}, {"1", "01"}, {"0", "00"}, {"-3", "-3"}, {"7,5", "7,5"},
+    {"37", "37"},
+    {"5", "05"},
+    {"6", "06"},
+    {"1", "01"},
+    {"0", "00"},
+    {"-3", "-3"},
+    {"7,5", "7,5"},
 };
 
-TEST_P(FirstGeneration, WritesTheWholeTableInOrder) {
+TEST_P(FirstGeneration, WritesTheWholeTableInOrder)
+{
     const TableCase& c = GetParam();
     Generate(c.entry);
 
@@ -104,21 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(Tables));
 
 // Trial 2's h2 lies so near a halfway point that the same steps in double
 // precision would write 3,70.
-TEST_F(Generation, RoundsH2FromTheExtendedValueNearAHalfwayPoint) {
+TEST_F(Generation, RoundsH2FromTheExtendedValueNearAHalfwayPoint)
+{
     Generate("5,05");
     EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"5,09", "5,12", "5,09", "5,06", "5,05"}));
     EXPECT_EQ(recorder.Row(2), (std::array<std::string, 5>{"0,525", "0,505", "0,545", "0,565", "0,585"}));
     EXPECT_EQ(recorder.Row(3), (std::array<std::string, 5>{"3,92", "3,71", "3,92", "3,94", "3,72"}));
 }
 
-TEST_F(Generation, DrawsExactlyTwentyValues) {
+TEST_F(Generation, DrawsExactlyTwentyValues)
+{
     Generate("37");
     RandomSequence expected;
-    for (int i = 0; i < 20; ++i) expected.NextRandom();
+    for (int i = 0; i < 20; ++i)
+        expected.NextRandom();
     EXPECT_EQ(sequence, expected);
 }
 
-TEST_F(Generation, TextThatIsNoNumberStopsAfterTheFirstTrialNumberAndDrawsNothing) {
+TEST_F(Generation, TextThatIsNoNumberStopsAfterTheFirstTrialNumberAndDrawsNothing)
+{
     for (const char* entry : {"abc", "", "5.5"}) {
         recorder.writes.clear();
         const RandomSequence before = sequence;
@@ -133,7 +148,8 @@ TEST_F(Generation, TextThatIsNoNumberStopsAfterTheFirstTrialNumberAndDrawsNothin
     }
 }
 
-TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable) {
+TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable)
+{
     EXPECT_THROW(Generate("abc"), EConvertError);
     Recorder corrected;
     GenerateTrials("37", sequence, format, corrected.writer());
@@ -147,7 +163,8 @@ struct OverflowCase {
 
 class Overflow : public Generation, public ::testing::WithParamInterface<OverflowCase> {};
 
-TEST_P(Overflow, RaisesBeforeTheThicknessIsWritten) {
+TEST_P(Overflow, RaisesBeforeTheThicknessIsWritten)
+{
     const OverflowCase& c = GetParam();
     try {
         Generate(c.entry);
@@ -157,7 +174,8 @@ TEST_P(Overflow, RaisesBeforeTheThicknessIsWritten) {
     }
     EXPECT_EQ(recorder.writes, (std::vector<Write>{{1, 0, "     1"}}));
     RandomSequence expected;
-    for (int i = 0; i < c.draws; ++i) expected.NextRandom();
+    for (int i = 0; i < c.draws; ++i)
+        expected.NextRandom();
     EXPECT_EQ(sequence, expected);
 }
 
@@ -167,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, Overflow,
                                            OverflowCase{"-1e155", 1},    // square beyond a double
                                            OverflowCase{"-1e309", 0}));  // x itself beyond a double
 
-TEST_F(Generation, LargestEntriesThatStillFit) {
+TEST_F(Generation, LargestEntriesThatStillFit)
+{
     Generate("1e308");
     EXPECT_EQ(recorder.writes.size(), 20u);
     EXPECT_EQ(recorder.writes[1].text, "   1E308");
@@ -176,12 +195,14 @@ TEST_F(Generation, LargestEntriesThatStillFit) {
     EXPECT_EQ(recorder.writes[1].text, "   1E308");
 }
 
-TEST_F(Generation, SubnormalEntrySquaresToZero) {
+TEST_F(Generation, SubnormalEntrySquaresToZero)
+{
     Generate("1e-320");
     EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"0,04", "0,07", "0,04", "0,01", "0"}));
 }
 
-TEST_F(Generation, FollowsTheSeparator) {
+TEST_F(Generation, FollowsTheSeparator)
+{
     format.decimalSeparator = '.';
     Generate("7.5");
     EXPECT_EQ(recorder.Row(1)[0], "7.54");

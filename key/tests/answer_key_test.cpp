@@ -1,14 +1,13 @@
 #include "answer_key.h"
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "exceptions.h"
 #include "failed_presses.h"
 #include "refractive_index.h"
 #include "text_output.h"
 #include "trial_generator.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -18,7 +17,8 @@ protected:
     const NumberFormat format{','};
 };
 
-TEST_F(AnswerKeyTest, EveryEntryStartsFromAFreshSequence) {
+TEST_F(AnswerKeyTest, EveryEntryStartsFromAFreshSequence)
+{
     const AnswerKey first = Key("37");
     const AnswerKey again = Key("37");
     EXPECT_FALSE(first.failed);
@@ -28,7 +28,8 @@ TEST_F(AnswerKeyTest, EveryEntryStartsFromAFreshSequence) {
     EXPECT_EQ(first.cells[3][4], "   26,76");
 }
 
-TEST_F(AnswerKeyTest, IndicesAreComputedFromThePrintedReadings) {
+TEST_F(AnswerKeyTest, IndicesAreComputedFromThePrintedReadings)
+{
     const AnswerKey key = Key("37");
     // 37,04 / (28,41 - 3,72) and 37 / (26,76 - 3,78)
     EXPECT_EQ(key.indices[0], "1,500");
@@ -38,7 +39,8 @@ TEST_F(AnswerKeyTest, IndicesAreComputedFromThePrintedReadings) {
     EXPECT_EQ(RefractiveIndexText("   3", "   1", "   3", format), "1,500");
 }
 
-TEST_F(AnswerKeyTest, FailedEntryCarriesTheErrorMessage) {
+TEST_F(AnswerKeyTest, FailedEntryCarriesTheErrorMessage)
+{
     const AnswerKey key = Key("abc");
     EXPECT_TRUE(key.failed);
     EXPECT_EQ(key.error, "'abc' is not a valid floating point value");
@@ -46,19 +48,23 @@ TEST_F(AnswerKeyTest, FailedEntryCarriesTheErrorMessage) {
 }
 
 // The student's program after a fresh start: each text pressed in turn.
-std::array<std::array<std::string, 5>, TableRows> CellsAfterPresses(const std::vector<std::string>& texts) {
+std::array<std::array<std::string, 5>, TableRows> CellsAfterPresses(const std::vector<std::string>& texts)
+{
     std::array<std::array<std::string, 5>, TableRows> cells;
     RandomSequence sequence;
     for (const std::string& text : texts) {
         try {
-            GenerateTrials(text, sequence, NumberFormat{','}, [&cells](int column, int row, const std::string& cell) { cells[row][column - 1] = cell; });
+            GenerateTrials(text, sequence, NumberFormat{','}, [&cells](int column, int row, const std::string& cell) {
+                cells[row][column - 1] = cell;
+            });
         } catch (const Exception&) {
         }
     }
     return cells;
 }
 
-TEST_F(AnswerKeyTest, PressesThatFailedBeforeTheEntryRunFirst) {
+TEST_F(AnswerKeyTest, PressesThatFailedBeforeTheEntryRunFirst)
+{
     // An overflow has drawn k1 before it failed: every later draw moves on by one.
     const AnswerKey afterOverflow = MakeAnswerKey("37", format, {"1E4932"});
     EXPECT_EQ(afterOverflow.cells, CellsAfterPresses({"1E4932", "37"}));
@@ -73,7 +79,8 @@ TEST_F(AnswerKeyTest, PressesThatFailedBeforeTheEntryRunFirst) {
     EXPECT_THROW(MakeAnswerKey("37", format, {"abc", "5"}), NotAFailedPress);
 }
 
-TEST_F(AnswerKeyTest, TextLayoutAlignsTheColumns) {
+TEST_F(AnswerKeyTest, TextLayoutAlignsTheColumns)
+{
     std::ostringstream out;
     WriteText(out, Key("-3"));
     const std::string text = out.str();

@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(KeyOptions, DefaultsCoverTheTwoDigitEntries) {
+TEST(KeyOptions, DefaultsCoverTheTwoDigitEntries)
+{
     const KeyOptions options = ParseKeyOptions({});
     EXPECT_EQ(options.format, KeyFormat::Text);
     EXPECT_FALSE(options.separator);
@@ -14,7 +15,8 @@ TEST(KeyOptions, DefaultsCoverTheTwoDigitEntries) {
     EXPECT_EQ(options.entries.back(), "99");
 }
 
-TEST(KeyOptions, OptionsInBothFormsAndEntriesAfterTheEnd) {
+TEST(KeyOptions, OptionsInBothFormsAndEntriesAfterTheEnd)
+{
     const KeyOptions options = ParseKeyOptions({"--format", "tsv", "--separator=.", "1", "--", "-3", "--format"});
     EXPECT_EQ(options.format, KeyFormat::Tsv);
     EXPECT_EQ(options.separator, '.');
@@ -22,18 +24,21 @@ TEST(KeyOptions, OptionsInBothFormsAndEntriesAfterTheEnd) {
     EXPECT_EQ(ParseKeyOptions({"--format=csv", "-3"}).entries, std::vector<std::string>{"-3"});
 }
 
-TEST(KeyOptions, SeparatorsThatCanStandInANumber) {
+TEST(KeyOptions, SeparatorsThatCanStandInANumber)
+{
     for (const char* separator : {".", ",", "/", "'", "_", "~", "!"})
         EXPECT_EQ(ParseKeyOptions({"--separator", separator}).separator, separator[0]) << separator;
 }
 
-TEST(KeyOptions, FailedPressesComeInTheirOrder) {
+TEST(KeyOptions, FailedPressesComeInTheirOrder)
+{
     const KeyOptions options = ParseKeyOptions({"--after-failed", "1E4932", "--after-failed=abc", "37"});
     EXPECT_EQ(options.failedBefore, (std::vector<std::string>{"1E4932", "abc"}));
     EXPECT_EQ(options.entries, std::vector<std::string>{"37"});
 }
 
-TEST(KeyOptions, PdfGoesToTheNamedFile) {
+TEST(KeyOptions, PdfGoesToTheNamedFile)
+{
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--format", "pdf", "--output", "key.pdf", "37"}, {"--output=key.pdf", "--format=pdf", "37"}}) {
         const KeyOptions options = ParseKeyOptions(arguments);
@@ -44,14 +49,29 @@ TEST(KeyOptions, PdfGoesToTheNamedFile) {
     EXPECT_TRUE(ParseKeyOptions({"--format=pdf", "--help"}).help);
 }
 
-TEST(KeyOptions, BadCommandLines) {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--format", "pdfx"}, {"--format"}, {"--separator", ",,"}, {"--separator="}, {"--separator", "E"},
-             {"--separator=5"}, {"--separator", "-"}, {"--separator", " "}, {"--separator", "\n"},
-             {"--separator", "\t"}, {"--separator", "\x7F"}, {"--separator", "\xFF"}, {"--separator", "\xC3"},
-             {"--colour"}, {"--after-failed"},
-             {"--format", "pdf", "37"}, {"--format=pdf", "--output"}, {"--format=pdf", "--output="},
-             {"--output", "key.pdf", "37"}, {"--format=csv", "--output=key.pdf"}}) {
+TEST(KeyOptions, BadCommandLines)
+{
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--format", "pdfx"},
+                                               {"--format"},
+                                               {"--separator", ",,"},
+                                               {"--separator="},
+                                               {"--separator", "E"},
+                                               {"--separator=5"},
+                                               {"--separator", "-"},
+                                               {"--separator", " "},
+                                               {"--separator", "\n"},
+                                               {"--separator", "\t"},
+                                               {"--separator", "\x7F"},
+                                               {"--separator", "\xFF"},
+                                               {"--separator", "\xC3"},
+                                               {"--colour"},
+                                               {"--after-failed"},
+                                               {"--format", "pdf", "37"},
+                                               {"--format=pdf", "--output"},
+                                               {"--format=pdf", "--output="},
+                                               {"--output", "key.pdf", "37"},
+                                               {"--format=csv", "--output=key.pdf"}}) {
         EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << ::testing::PrintToString(arguments);
     }
 }

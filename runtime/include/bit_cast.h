@@ -4,8 +4,9 @@
 // GCC and Clang have had since before C++20.
 #include <bit>
 
-template <typename To, typename From>
-constexpr To BitCast(const From& from) noexcept {
+template<typename To, typename From>
+constexpr To BitCast(const From& from) noexcept
+{
 #ifdef __cpp_lib_bit_cast
     return std::bit_cast<To>(from);
 #else

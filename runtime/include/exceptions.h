@@ -6,7 +6,10 @@
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : Message(std::move(message)) {}
+    explicit Exception(std::string message)
+        : Message(std::move(message))
+    {
+    }
     const char* what() const noexcept override { return Message.c_str(); }
     std::string Message;
 };
@@ -26,15 +29,24 @@ public:
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow()
+        : EMathError("Floating point overflow")
+    {
+    }
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp()
+        : EMathError("Invalid floating point operation")
+    {
+    }
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide()
+        : EMathError("Floating point division by zero")
+    {
+    }
 };

@@ -6,12 +6,12 @@
 // precision and rounding to nearest: each operation rounded once, ties to
 // even, gradual underflow to subnormals and zero, and infinities and NaN
 // where the FPU gives them (the checked operations turn those into errors).
+#include "bit_cast.h"
+
 #include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
-
-#include "bit_cast.h"
 
 class Extended {
 public:
@@ -22,12 +22,15 @@ public:
     constexpr Extended() = default;
 
     // Exact: every integer of up to 64 bits fits the significand.
-    template <std::integral T>
-    constexpr Extended(T value) {
+    template<std::integral T>
+    constexpr Extended(T value)
+    {
         const bool negative = value < 0;
         std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-        if (negative) magnitude = ~magnitude + 1;
-        if (magnitude == 0) return;
+        if (negative)
+            magnitude = ~magnitude + 1;
+        if (magnitude == 0)
+            return;
         const int shift = std::countl_zero(magnitude);
         significand_ = magnitude << shift;
         signAndExponent_ = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (Bias + 63 - shift));
@@ -35,7 +38,8 @@ public:
 
     // Exact; a float widens through double, also exactly. A signalling NaN
     // comes out quiet, as from the FPU's load.
-    constexpr Extended(double value) {
+    constexpr Extended(double value)
+    {
         const std::uint64_t bits = BitCast<std::uint64_t>(value);
         const std::uint16_t sign = (bits >> 63) != 0 ? 0x8000 : 0;
         const int field = static_cast<int>(bits >> 52) & 0x7FF;
@@ -57,7 +61,8 @@ public:
 
     // The value with these fields, exactly as the 10-byte memory format
     // holds them (bytes 8 and 9 are the sign and exponent).
-    static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand)
+    {
         Extended x;
         x.signAndExponent_ = signAndExponent;
         x.significand_ = significand;
@@ -68,7 +73,8 @@ public:
 
     // integer × 2^power, rounded once.
     static Extended Scaled(std::uint64_t integer, int power);
-    static constexpr Extended Infinity(bool negative = false) {
+    static constexpr Extended Infinity(bool negative = false)
+    {
         return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | MaxField), LeadingBit);
     }
     // The FPU's default NaN, the result of every invalid operation.
@@ -80,7 +86,8 @@ public:
     constexpr bool IsInfinite() const { return Field() == MaxField && significand_ == LeadingBit; }
     // Also the encodings the FPU refuses as operands (unnormals,
     // pseudo-infinities, pseudo-NaNs): it compares them as unordered.
-    constexpr bool IsNaN() const {
+    constexpr bool IsNaN() const
+    {
         return Field() == MaxField ? significand_ != LeadingBit : Field() != 0 && (significand_ & LeadingBit) == 0;
     }
     constexpr bool IsFinite() const { return !IsInfinite() && !IsNaN(); }

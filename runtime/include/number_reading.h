@@ -1,9 +1,9 @@
 #pragma once
 // Reading a number typed by the student.
-#include <string_view>
-
 #include "extended.h"
 #include "number_format.h"
+
+#include <string_view>
 
 // Reads text as an extended real with the format's decimal separator: spaces
 // around it, an optional sign, digits with at most one separator, an

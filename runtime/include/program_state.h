@@ -6,11 +6,11 @@
 // any window exists. Only the windows use them, on the user-interface
 // thread; the answer key, the tests and the tools make their own sequence
 // and format.
-#include <string_view>
-
 #include "extended.h"
 #include "number_format.h"
 #include "random_sequence.h"
+
+#include <string_view>
 
 RandomSequence& ProgramRandomSequence();
 NumberFormat& ProgramNumberFormat();

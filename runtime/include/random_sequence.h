@@ -9,17 +9,22 @@ class RandomSequence {
 public:
     // As the run-time sets it up: state 1, then SeedRandom(1).
     RandomSequence() { SeedRandom(1); }
-    explicit RandomSequence(std::uint32_t state) : state_(state) {}
+    explicit RandomSequence(std::uint32_t state)
+        : state_(state)
+    {
+    }
 
     // Sets the state to seed and discards one draw.
-    void SeedRandom(std::uint32_t seed) {
+    void SeedRandom(std::uint32_t seed)
+    {
         state_ = seed;
         NextRandom();
     }
 
     // Advances the state (state × 22695477 + 1 modulo 2^32) and returns its
     // bits 16 to 30, a value in 0 to 32767.
-    int NextRandom() {
+    int NextRandom()
+    {
         state_ = state_ * Multiplier + Increment;
         return static_cast<int>((state_ >> 16) & 0x7FFF);
     }

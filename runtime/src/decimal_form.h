@@ -1,10 +1,10 @@
 #pragma once
 // The decimal digits of a value as the number writers lay them out.
+#include "extended.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "extended.h"
 
 struct DecimalForm {
     enum Kind { Finite, Infinite, NotANumber };

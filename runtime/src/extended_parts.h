@@ -1,12 +1,12 @@
 #pragma once
 // A finite extended value taken apart for arithmetic, and put together again
 // with the one rounding every operation ends with.
+#include "extended.h"
+#include "wide_integer.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-
-#include "extended.h"
-#include "wide_integer.h"
 
 // value = significand × 2^(exponent - 63), the significand's top bit set:
 // subnormals are normalised here, so the operations need no case for them.
@@ -18,15 +18,17 @@ struct Unpacked {
 
 // For a finite, nonzero x. A pseudo-denormal (exponent field 0 with the
 // leading bit set) is worth what the FPU takes it for: field 1.
-inline Unpacked Unpack(Extended x) {
+inline Unpacked Unpack(Extended x)
+{
     const int shift = std::countl_zero(x.Significand());
     return {x.SignBit(), std::max(x.Field(), 1) - Extended::Bias - shift, x.Significand() << shift};
 }
 
 // significand.hi rounded to nearest, ties to even, on the bits below it.
-inline std::uint64_t RoundedHigh(Wide significand, bool& carry) {
-    const bool up = significand.lo > Extended::LeadingBit ||
-                    (significand.lo == Extended::LeadingBit && (significand.hi & 1) != 0);
+inline std::uint64_t RoundedHigh(Wide significand, bool& carry)
+{
+    const bool up =
+        significand.lo > Extended::LeadingBit || (significand.lo == Extended::LeadingBit && (significand.hi & 1) != 0);
     const std::uint64_t rounded = significand.hi + (up ? 1 : 0);
     carry = up && rounded == 0;
     return rounded;
@@ -36,7 +38,8 @@ inline std::uint64_t RoundedHigh(Wide significand, bool& carry) {
 // top bit of significand.hi set, once to the extended format: to nearest,
 // ties to even, to a subnormal or zero below the normal range, to infinity
 // above it. Inline, as every operation ends with it.
-inline Extended RoundToExtended(bool negative, int exponent, Wide significand) {
+inline Extended RoundToExtended(bool negative, int exponent, Wide significand)
+{
     const std::uint16_t sign = negative ? 0x8000 : 0;
     int field = exponent + Extended::Bias;
     bool carry;
@@ -46,7 +49,8 @@ inline Extended RoundToExtended(bool negative, int exponent, Wide significand) {
             rounded = Extended::LeadingBit;
             ++field;
         }
-        if (field >= Extended::MaxField) return Extended::Infinity(negative);
+        if (field >= Extended::MaxField)
+            return Extended::Infinity(negative);
         return Extended::FromBits(static_cast<std::uint16_t>(sign | field), rounded);
     }
     // Gradual underflow: the subnormal's last bit is worth 2^(1 - bias - 63),

@@ -1,15 +1,16 @@
 #include "number_reading.h"
 
+#include "exceptions.h"
+#include "power_of_ten.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "exceptions.h"
-#include "power_of_ten.h"
-
 namespace {
 
-bool IsDigit(char c) {
+bool IsDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
@@ -28,17 +29,20 @@ constexpr std::int64_t PowerBound = 5120;
 
 }  // namespace
 
-bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& value) {
+bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& value)
+{
     const char separator = format.decimalSeparator;
     std::size_t i = 0;
     const auto at = [&](std::size_t position) { return position < text.size() ? text[position] : '\0'; };
     const auto skipSpaces = [&] {
-        while (at(i) == ' ') ++i;
+        while (at(i) == ' ')
+            ++i;
     };
 
     skipSpaces();
     const bool negative = at(i) == '-';
-    if (negative || at(i) == '+') ++i;
+    if (negative || at(i) == '+')
+        ++i;
 
     // M = M × 10 + digit, each step rounded to extended. While M fits 64
     // bits no step rounds, so it is kept as an integer, which is much faster;
@@ -56,7 +60,8 @@ bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& 
                 exact = exact * 10 + static_cast<std::uint64_t>(digit);
                 continue;
             }
-            if (!inexact) mantissa = Extended(exact);
+            if (!inexact)
+                mantissa = Extended(exact);
             inexact = true;
             mantissa = mantissa * 10 + digit;
         }
@@ -70,30 +75,38 @@ bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& 
         numeric = true;
         decimals = readDigits();
     }
-    if (!numeric) return false;
+    if (!numeric)
+        return false;
 
     std::int64_t exponent = 0;
     if (at(i) == 'E' || at(i) == 'e') {
         ++i;
         const bool negativeExponent = at(i) == '-';
-        if (negativeExponent || at(i) == '+') ++i;
-        for (; IsDigit(at(i)) && exponent < ExponentStop; ++i) exponent = exponent * 10 + (text[i] - '0');
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent || at(i) == '+')
+            ++i;
+        for (; IsDigit(at(i)) && exponent < ExponentStop; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
     }
     skipSpaces();
-    if (i != text.size()) return false;
+    if (i != text.size())
+        return false;
     // Checked before scaling: a power of 10^-5120 or below gives zero even
     // for an infinite mantissa.
-    if (inexact && mantissa.IsInfinite()) return false;
+    if (inexact && mantissa.IsInfinite())
+        return false;
 
     const std::int64_t power = std::clamp(exponent - decimals, -PowerBound, PowerBound);
     const Extended result = ScaleByPowerOfTen(inexact ? mantissa : Extended(exact), static_cast<int>(power));
-    if (result.IsInfinite()) return false;
+    if (result.IsInfinite())
+        return false;
     value = negative ? -result : result;
     return true;
 }
 
-Extended StrToFloat(std::string_view text, const NumberFormat& format) {
+Extended StrToFloat(std::string_view text, const NumberFormat& format)
+{
     Extended value;
     if (!TryReadNumber(text, format, value)) {
         throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");

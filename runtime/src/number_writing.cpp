@@ -1,8 +1,8 @@
 #include "number_writing.h"
 
-#include <algorithm>
-
 #include "decimal_form.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,16 +11,20 @@ namespace {
 class TextBuffer {
 public:
     void Put(char c) { text_[length_++] = c; }
-    void Put(std::string_view s) {
+    void Put(std::string_view s)
+    {
         std::copy(s.begin(), s.end(), text_ + length_);
         length_ += static_cast<int>(s.size());
     }
-    void Repeat(char c, int count) {
-        for (int i = 0; i < count; ++i) Put(c);
+    void Repeat(char c, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Put(c);
     }
     // The digits at positions [from, from + count) of digits, filled up with
     // "0" beyond its end.
-    void DigitsPadded(std::string_view digits, int from, int count) {
+    void DigitsPadded(std::string_view digits, int from, int count)
+    {
         const int available = std::clamp(static_cast<int>(digits.size()) - from, 0, count);
         Put(digits.substr(static_cast<std::size_t>(std::min(from, static_cast<int>(digits.size()))),
                           static_cast<std::size_t>(available)));
@@ -33,7 +37,8 @@ private:
     int length_ = 0;
 };
 
-void PutInteger(TextBuffer& out, std::int32_t value) {
+void PutInteger(TextBuffer& out, std::int32_t value)
+{
     // Widened first so that the magnitude of the smallest value fits.
     const std::int64_t wide = value;
     std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
@@ -43,18 +48,24 @@ void PutInteger(TextBuffer& out, std::int32_t value) {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) out.Put('-');
-    while (count > 0) out.Put(digits[--count]);
+    if (value < 0)
+        out.Put('-');
+    while (count > 0)
+        out.Put(digits[--count]);
 }
 
-std::string GeneralText(const DecimalForm& form, int precision, char separator) {
-    if (form.kind == DecimalForm::NotANumber) return "NAN";
-    if (form.kind == DecimalForm::Infinite) return form.negative ? "-INF" : "INF";
+std::string GeneralText(const DecimalForm& form, int precision, char separator)
+{
+    if (form.kind == DecimalForm::NotANumber)
+        return "NAN";
+    if (form.kind == DecimalForm::Infinite)
+        return form.negative ? "-INF" : "INF";
 
     const int e = form.exponent;
     const std::string_view digits = form.Digits();
     TextBuffer out;
-    if (form.negative) out.Put('-');
+    if (form.negative)
+        out.Put('-');
     if (e > precision || e < -3) {
         out.Put(digits[0]);
         if (digits.size() > 1) {
@@ -80,13 +91,16 @@ std::string GeneralText(const DecimalForm& form, int precision, char separator) 
     return out.Text();
 }
 
-std::string FixedText(const DecimalForm& form, int precision, int decimals, char separator) {
-    if (form.kind != DecimalForm::Finite || form.exponent > precision) return GeneralText(form, precision, separator);
+std::string FixedText(const DecimalForm& form, int precision, int decimals, char separator)
+{
+    if (form.kind != DecimalForm::Finite || form.exponent > precision)
+        return GeneralText(form, precision, separator);
 
     const int e = form.exponent;
     const std::string_view digits = form.Digits();
     TextBuffer out;
-    if (form.negative) out.Put('-');
+    if (form.negative)
+        out.Put('-');
     if (e > 0) {
         out.DigitsPadded(digits, 0, e);
     } else {
@@ -107,19 +121,23 @@ std::string FixedText(const DecimalForm& form, int precision, int decimals, char
 
 }  // namespace
 
-std::string FloatToStr(Extended value, const NumberFormat& format) {
+std::string FloatToStr(Extended value, const NumberFormat& format)
+{
     return FloatToStrF(value, ffGeneral, 15, 0, format);
 }
 
-std::string FloatToStrF(Extended value, TFloatFormat floatFormat, int precision, int digits, const NumberFormat& format) {
+std::string FloatToStrF(Extended value, TFloatFormat floatFormat, int precision, int digits, const NumberFormat& format)
+{
     precision = std::clamp(precision, 2, 18);
     digits = std::clamp(digits, 0, 18);
     const char separator = format.decimalSeparator;
-    if (floatFormat == ffFixed) return FixedText(ToDecimalForm(value, precision, digits), precision, digits, separator);
+    if (floatFormat == ffFixed)
+        return FixedText(ToDecimalForm(value, precision, digits), precision, digits, separator);
     return GeneralText(ToDecimalForm(value, precision, AllDecimals), precision, separator);
 }
 
-std::string IntToStr(std::int32_t value) {
+std::string IntToStr(std::int32_t value)
+{
     TextBuffer out;
     PutInteger(out, value);
     return out.Text();

@@ -11,26 +11,32 @@ NumberFormat programFormat{UserDecimalSeparator()};
 
 }  // namespace
 
-RandomSequence& ProgramRandomSequence() {
+RandomSequence& ProgramRandomSequence()
+{
     return programSequence;
 }
 
-NumberFormat& ProgramNumberFormat() {
+NumberFormat& ProgramNumberFormat()
+{
     return programFormat;
 }
 
-int NextRandom() {
+int NextRandom()
+{
     return programSequence.NextRandom();
 }
 
-char DecimalSeparator() {
+char DecimalSeparator()
+{
     return programFormat.decimalSeparator;
 }
 
-void RefreshDecimalSeparator() {
+void RefreshDecimalSeparator()
+{
     programFormat.decimalSeparator = UserDecimalSeparator();
 }
 
-Extended StrToFloat(std::string_view text) {
+Extended StrToFloat(std::string_view text)
+{
     return StrToFloat(text, programFormat);
 }

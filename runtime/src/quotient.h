@@ -6,8 +6,9 @@
 
 // divide(high, low, divisor, remainder) returns (high × 2^64 + low) / divisor
 // for high < divisor, as DivideWide does.
-template <typename Divide>
-Extended Quotient(Unpacked x, Unpacked y, Divide divide) {
+template<typename Divide>
+Extended Quotient(Unpacked x, Unpacked y, Divide divide)
+{
     // The dividend as a 128-bit figure below 2^64 × divisor, so that the
     // quotient has exactly 64 bits, the top one set.
     const bool atLeast = x.significand >= y.significand;
@@ -18,7 +19,7 @@ Extended Quotient(Unpacked x, Unpacked y, Divide divide) {
     // Below the quotient only the remainder's size against half the divisor
     // matters: more, exactly half, less, or nothing.
     const std::uint64_t half = y.significand - remainder;
-    const std::uint64_t rest = remainder == 0       ? 0
+    const std::uint64_t rest = remainder == 0      ? 0
                                : remainder > half  ? Extended::LeadingBit | 1
                                : remainder == half ? Extended::LeadingBit
                                                    : 1;

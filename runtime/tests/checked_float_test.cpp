@@ -1,12 +1,11 @@
 #include "checked_float.h"
 
-#include <gtest/gtest.h>
+#include "extended_printing.h"
 
 #include <cfloat>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "extended_printing.h"
 
 namespace {
 
@@ -40,7 +39,8 @@ const ErrorCase Cases[] = {
     {"just below the tie", [] { ToDouble(DoubleOverflowTie - Extended::Scaled(1, 1023 - 63)); }, nullptr},
 };
 
-TEST(CheckedFloat, RaisesTheProgramsErrorsAndNothingElse) {
+TEST(CheckedFloat, RaisesTheProgramsErrorsAndNothingElse)
+{
     for (const ErrorCase& c : Cases) {
         try {
             c.operation();
@@ -52,7 +52,8 @@ TEST(CheckedFloat, RaisesTheProgramsErrorsAndNothingElse) {
     }
 }
 
-TEST(CheckedFloat, PassesResultsOn) {
+TEST(CheckedFloat, PassesResultsOn)
+{
     EXPECT_EQ(CheckedDivide(1, 4), 0.25);
     EXPECT_EQ(Checked(Extended(2) + 3), 5);
     EXPECT_EQ(ToDouble(Extended(1) / 3), 1.0 / 3);

@@ -1,10 +1,9 @@
 #include "decimal_form.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "extended_printing.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -34,13 +33,13 @@ const FormCase Cases[] = {
     {0.00012345, 15, AllDecimals, DecimalForm::Finite, false, -3, "12345"},
     // Half up on the 18-digit figure, the carry running through nines.
     {0.125, 5, 2, DecimalForm::Finite, false, 0, "13"},
-    {999.995, 5, 2, DecimalForm::Finite, false, 4, "1"},           // just above
+    {999.995, 5, 2, DecimalForm::Finite, false, 4, "1"},  // just above
     {1e15 - 0.1, 15, AllDecimals, DecimalForm::Finite, false, 16, "1"},
-    {2.675, 5, 2, DecimalForm::Finite, false, 1, "267"},           // just below
+    {2.675, 5, 2, DecimalForm::Finite, false, 1, "267"},  // just below
     // A negative value that rounds away keeps its exponent but not its sign;
     // one that rounds up to a unit keeps the sign.
     {-0.004, 5, 2, DecimalForm::Finite, false, -2, ""},
-    {-0.005, 5, 2, DecimalForm::Finite, true, -1, "1"},            // just beyond
+    {-0.005, 5, 2, DecimalForm::Finite, true, -1, "1"},  // just beyond
     // The decimal count cuts before the precision does.
     {1234.567, 5, 2, DecimalForm::Finite, false, 4, "12346"},
     {0.05, 5, 2, DecimalForm::Finite, false, -1, "5"},
@@ -50,7 +49,12 @@ const FormCase Cases[] = {
     {Extended(1000000000000000005), 18, AllDecimals, DecimalForm::Finite, false, 19, "1"},
     {Extended(1000000000000000015), 18, AllDecimals, DecimalForm::Finite, false, 19, "100000000000000002"},
     {SmallestNormal, 18, AllDecimals, DecimalForm::Finite, false, -4931, "336210314311209351"},
-    {Extended::FromBits(0x7FFE, ~std::uint64_t{0}), 18, AllDecimals, DecimalForm::Finite, false, 4933,
+    {Extended::FromBits(0x7FFE, ~std::uint64_t{0}),
+     18,
+     AllDecimals,
+     DecimalForm::Finite,
+     false,
+     4933,
      "118973149535723176"},
     // Not finite: no digits.
     {Extended::Infinity(), 15, AllDecimals, DecimalForm::Infinite, false, 0, ""},
@@ -58,11 +62,12 @@ const FormCase Cases[] = {
     {Extended::Indefinite(), 15, AllDecimals, DecimalForm::NotANumber, false, 0, ""},
 };
 
-TEST(DecimalForm, RoundsInTwoStages) {
+TEST(DecimalForm, RoundsInTwoStages)
+{
     for (const FormCase& c : Cases) {
         const DecimalForm form = ToDecimalForm(c.value, c.precision, c.decimals);
-        SCOPED_TRACE(::testing::PrintToString(c.value) + " precision " + std::to_string(c.precision) + " decimals " +
-                     std::to_string(c.decimals));
+        SCOPED_TRACE(::testing::PrintToString(c.value) + " precision " + std::to_string(c.precision) + " decimals "
+                     + std::to_string(c.decimals));
         EXPECT_EQ(form.kind, c.kind);
         EXPECT_EQ(form.negative, c.negative);
         EXPECT_EQ(form.exponent, c.exponent);

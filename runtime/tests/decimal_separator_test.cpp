@@ -1,19 +1,17 @@
 #include "decimal_separator.h"
 
-#include <gtest/gtest.h>
+#include "number_writing.h"
+#include "program_state.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
-
-#include "number_writing.h"
-#include "program_state.h"
 
 namespace {
 
@@ -21,16 +19,19 @@ namespace fs = std::filesystem;
 
 // The locales the tests switch to are compiled into the build folder, so
 // that no system-wide locale has to be installed.
-fs::path LocaleFolder() {
+fs::path LocaleFolder()
+{
     const char* build = std::getenv("LAB5_TEST_BUILD_DIR");
     return (build != nullptr ? fs::path(build) : fs::temp_directory_path()) / "locale";
 }
 
 // Compiles a locale once; test processes that run side by side each compile
 // into a folder of their own and the first to finish moves it into place.
-void CompileLocale(const std::string& source, const std::string& name) {
+void CompileLocale(const std::string& source, const std::string& name)
+{
     const fs::path target = LocaleFolder() / name;
-    if (fs::exists(target / "LC_NUMERIC")) return;
+    if (fs::exists(target / "LC_NUMERIC"))
+        return;
     fs::create_directories(LocaleFolder());
     const fs::path scratch = LocaleFolder() / (name + ".tmp" + std::to_string(getpid()));
     const std::string command = "localedef -i " + source + " -f UTF-8 '" + scratch.string() + "' >/dev/null 2>&1";
@@ -43,13 +44,15 @@ void CompileLocale(const std::string& source, const std::string& name) {
 
 class DecimalSeparatorSetting : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         CompileLocale("ru_RU", "ru_RU.UTF-8");
         // Its separator is the two-byte Arabic decimal separator U+066B.
         CompileLocale("ps_AF", "ps_AF.UTF-8");
     }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char* name : Variables) {
             const char* value = std::getenv(name);
             saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
@@ -59,15 +62,19 @@ protected:
     }
 
     // The program's setting goes back to what the user's settings say.
-    void TearDown() override {
+    void TearDown() override
+    {
         for (const auto& [name, value] : saved) {
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
         }
         RefreshDecimalSeparator();
     }
 
-    static char ReadWith(const char* variable, const char* locale) {
+    static char ReadWith(const char* variable, const char* locale)
+    {
         setenv(variable, locale, 1);
         return UserDecimalSeparator();
     }
@@ -77,24 +84,28 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
 };
 
-TEST_F(DecimalSeparatorSetting, FollowsTheUserLocale) {
+TEST_F(DecimalSeparatorSetting, FollowsTheUserLocale)
+{
     EXPECT_EQ(ReadWith("LC_ALL", "ru_RU.UTF-8"), ',');
     EXPECT_EQ(ReadWith("LC_ALL", "C"), '.');
     EXPECT_EQ(ReadWith("LC_ALL", "POSIX"), '.');
 }
 
-TEST_F(DecimalSeparatorSetting, UnreadableSettingsGiveFullStop) {
+TEST_F(DecimalSeparatorSetting, UnreadableSettingsGiveFullStop)
+{
     EXPECT_EQ(ReadWith("LC_ALL", "xx_NOWHERE.UTF-8"), '.');
     EXPECT_EQ(ReadWith("LC_ALL", "ps_AF.UTF-8"), '.');
 }
 
-TEST_F(DecimalSeparatorSetting, LocaleVariablesTakeEffectInTheLibraryOrder) {
+TEST_F(DecimalSeparatorSetting, LocaleVariablesTakeEffectInTheLibraryOrder)
+{
     EXPECT_EQ(ReadWith("LANG", "ru_RU.UTF-8"), ',');
     EXPECT_EQ(ReadWith("LC_NUMERIC", "C"), '.');
     EXPECT_EQ(ReadWith("LC_ALL", "ru_RU.UTF-8"), ',');
 }
 
-TEST_F(DecimalSeparatorSetting, ReadingLeavesTheProcessLocaleAlone) {
+TEST_F(DecimalSeparatorSetting, ReadingLeavesTheProcessLocaleAlone)
+{
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     ReadWith("LC_ALL", "ru_RU.UTF-8");
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
@@ -102,7 +113,8 @@ TEST_F(DecimalSeparatorSetting, ReadingLeavesTheProcessLocaleAlone) {
 
 // A change of the regional settings applies to every conversion of the
 // program after the refresh.
-TEST_F(DecimalSeparatorSetting, ProgramConversionsFollowARefresh) {
+TEST_F(DecimalSeparatorSetting, ProgramConversionsFollowARefresh)
+{
     setenv("LC_ALL", "ru_RU.UTF-8", 1);
     RefreshDecimalSeparator();
     EXPECT_EQ(DecimalSeparator(), ',');

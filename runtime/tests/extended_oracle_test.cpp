@@ -8,10 +8,10 @@
 
 #ifdef LAB5_HARDWARE_ORACLE
 
+#include "power_of_ten.h"
+
 #include <cfloat>
 #include <cstdint>
-
-#include "power_of_ten.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ using namespace oracle;
 // A fixed pseudo-random source (splitmix64), so that a failure repeats.
 class Bits {
 public:
-    std::uint64_t Next() {
+    std::uint64_t Next()
+    {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
@@ -32,81 +33,117 @@ private:
     std::uint64_t state_ = 0x6C6162352D6B6579;
 };
 
-Extended Make(bool negative, int field, std::uint64_t significand) {
-    if (field != 0) significand |= Extended::LeadingBit;
-    else significand &= ~Extended::LeadingBit;
+Extended Make(bool negative, int field, std::uint64_t significand)
+{
+    if (field != 0)
+        significand |= Extended::LeadingBit;
+    else
+        significand &= ~Extended::LeadingBit;
     return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field), significand);
 }
 
 // Significands with structure: few bits (exact results, ties), runs of ones
 // (carries), or random.
-std::uint64_t Significand(Bits& bits) {
+std::uint64_t Significand(Bits& bits)
+{
     switch (bits.Below(5)) {
-        case 0: return Extended::LeadingBit | std::uint64_t{1} << bits.Below(64) | std::uint64_t{1} << bits.Below(64);
-        case 1: return ~std::uint64_t{0} << bits.Below(64);
-        case 2: return ~std::uint64_t{0} >> bits.Below(64) ^ (std::uint64_t{1} << bits.Below(64));
-        case 3: return bits.Next() << bits.Below(64);
-        default: return bits.Next();
+    case 0:
+        return Extended::LeadingBit | std::uint64_t{1} << bits.Below(64) | std::uint64_t{1} << bits.Below(64);
+    case 1:
+        return ~std::uint64_t{0} << bits.Below(64);
+    case 2:
+        return ~std::uint64_t{0} >> bits.Below(64) ^ (std::uint64_t{1} << bits.Below(64));
+    case 3:
+        return bits.Next() << bits.Below(64);
+    default:
+        return bits.Next();
     }
 }
 
-Extended Operand(Bits& bits) {
+Extended Operand(Bits& bits)
+{
     const bool negative = bits.Below(2) == 0;
     switch (bits.Below(8)) {
-        case 0: return Make(negative, bits.Below(Extended::MaxField + 1), bits.Next());
-        case 1: return Make(negative, bits.Below(3), Significand(bits));                     // subnormal, smallest normals
-        case 2: return Make(negative, Extended::MaxField - 1 - bits.Below(3), Significand(bits));  // largest
-        case 3: return Make(negative, Extended::Bias - 8300 + bits.Below(2) * 16600 + bits.Below(64), Significand(bits));
-        case 4: {
-            const Extended specials[] = {Extended(0), Extended::Infinity(), Extended::Indefinite(),
-                                         Extended::FromBits(Extended::MaxField, Extended::LeadingBit | 12345),  // signalling
-                                         Extended::FromBits(Extended::MaxField, ~std::uint64_t{0}),
-                                         Extended(1), Extended(10), Extended(0.1)};
-            const Extended x = specials[bits.Below(8)];
-            return negative ? -x : x;
-        }
-        case 5: return Extended(static_cast<std::int64_t>(bits.Next() >> bits.Below(64)) * (negative ? -1 : 1));
-        default: return Make(negative, Extended::Bias - 70 + bits.Below(140), Significand(bits));
+    case 0:
+        return Make(negative, bits.Below(Extended::MaxField + 1), bits.Next());
+    case 1:
+        return Make(negative, bits.Below(3), Significand(bits));  // subnormal, smallest normals
+    case 2:
+        return Make(negative, Extended::MaxField - 1 - bits.Below(3), Significand(bits));  // largest
+    case 3:
+        return Make(negative, Extended::Bias - 8300 + bits.Below(2) * 16600 + bits.Below(64), Significand(bits));
+    case 4: {
+        const Extended specials[] = {
+            Extended(0),
+            Extended::Infinity(),
+            Extended::Indefinite(),
+            Extended::FromBits(Extended::MaxField, Extended::LeadingBit | 12345),  // signalling
+            Extended::FromBits(Extended::MaxField, ~std::uint64_t{0}),
+            Extended(1),
+            Extended(10),
+            Extended(0.1)};
+        const Extended x = specials[bits.Below(8)];
+        return negative ? -x : x;
+    }
+    case 5:
+        return Extended(static_cast<std::int64_t>(bits.Next() >> bits.Below(64)) * (negative ? -1 : 1));
+    default:
+        return Make(negative, Extended::Bias - 70 + bits.Below(140), Significand(bits));
     }
 }
 
 // The second operand, often made from the first so that the operation
 // meets the case it has to get right.
-Extended Partner(Bits& bits, Extended a) {
+Extended Partner(Bits& bits, Extended a)
+{
     const std::uint16_t sign = a.SignAndExponent() & 0x8000;
     const int field = a.Field();
     const auto near = [&](int distance) {
         const int f = field - distance;
-        return Make(bits.Below(2) == 0, f < 0 ? 0 : f > Extended::MaxField - 1 ? Extended::MaxField - 1 : f, Significand(bits));
+        return Make(bits.Below(2) == 0,
+                    f < 0                        ? 0
+                    : f > Extended::MaxField - 1 ? Extended::MaxField - 1
+                                                 : f,
+                    Significand(bits));
     };
     switch (bits.Below(8)) {
-        case 0: return near(62 + bits.Below(5));                   // alignment ties
-        case 1: return near(bits.Below(3) - 1);                    // cancellation, carries
-        case 2: return Extended::FromBits(a.SignAndExponent() ^ static_cast<std::uint16_t>(bits.Below(2) << 15),
-                                          a.Significand() ^ (std::uint64_t{1} << bits.Below(8)));
-        case 3: return Extended::FromBits(static_cast<std::uint16_t>(sign | (Extended::MaxField - field)), a.Significand());
-        case 4: return near(bits.Below(200) - 100);
-        default: return Operand(bits);
+    case 0:
+        return near(62 + bits.Below(5));  // alignment ties
+    case 1:
+        return near(bits.Below(3) - 1);  // cancellation, carries
+    case 2:
+        return Extended::FromBits(a.SignAndExponent() ^ static_cast<std::uint16_t>(bits.Below(2) << 15),
+                                  a.Significand() ^ (std::uint64_t{1} << bits.Below(8)));
+    case 3:
+        return Extended::FromBits(static_cast<std::uint16_t>(sign | (Extended::MaxField - field)), a.Significand());
+    case 4:
+        return near(bits.Below(200) - 100);
+    default:
+        return Operand(bits);
     }
 }
 
-TEST(ExtendedOracle, FpuComputesWithExtendedPrecision) {
+TEST(ExtendedOracle, FpuComputesWithExtendedPrecision)
+{
     volatile long double one = 1, tiny = 0x1p-63L;
     EXPECT_NE(one + tiny, one) << "the x87 precision control is not set to extended";
 }
 
-TEST(ExtendedOracle, AMillionOperationsAgreeBitForBit) {
+TEST(ExtendedOracle, AMillionOperationsAgreeBitForBit)
+{
     Bits bits;
     int failures = 0;
     const auto expectAgreement = [&](const std::string& difference) {
-        if (difference.empty() || ++failures > 20) return;
+        if (difference.empty() || ++failures > 20)
+            return;
         ADD_FAILURE() << difference;
     };
     constexpr int Pairs = 125000;  // eight operations each
     for (int i = 0; i < Pairs; ++i) {
         const Extended a = Operand(bits);
         const Extended b = Partner(bits, a);
-        for (const Operation operation : Operations) expectAgreement(Compare(operation, a, b));
+        for (const Operation operation : Operations)
+            expectAgreement(Compare(operation, a, b));
         expectAgreement(CompareOrdering(a, b));
         expectAgreement(CompareDouble(a));
         // Exact quotients: a product of few-bit factors divided by either.
@@ -119,7 +156,8 @@ TEST(ExtendedOracle, AMillionOperationsAgreeBitForBit) {
 
 // Dividing by the powers of ten has its own way to the quotient: the
 // reciprocals of the table entries.
-TEST(ExtendedOracle, DivisionsByPowersOfTenAgree) {
+TEST(ExtendedOracle, DivisionsByPowersOfTenAgree)
+{
     Bits bits;
     for (int i = 0; i < 50000; ++i) {
         const Extended v = Operand(bits);
@@ -127,17 +165,19 @@ TEST(ExtendedOracle, DivisionsByPowersOfTenAgree) {
         // The same chain of quotients on the FPU, with the table's own entries.
         volatile long double expected = ToHardware(v);
         for (const int factor : {n % 32, n / 32 % 16 * 32, n / 512 * 512}) {
-            if (factor == 0) continue;
+            if (factor == 0)
+                continue;
             const volatile long double entry = ToHardware(ScaleByPowerOfTen(1, factor));
             expected = expected / entry;
         }
         const Extended scaled = ScaleByPowerOfTen(v, -n);
-        ASSERT_TRUE(SameBits(FromHardware(expected), scaled)) << Hex(v) << " / 10^" << n << ": FPU "
-                                                               << Hex(FromHardware(expected)) << ", Extended " << Hex(scaled);
+        ASSERT_TRUE(SameBits(FromHardware(expected), scaled))
+            << Hex(v) << " / 10^" << n << ": FPU " << Hex(FromHardware(expected)) << ", Extended " << Hex(scaled);
     }
 }
 
-TEST(ExtendedOracle, DoublesWidenExactly) {
+TEST(ExtendedOracle, DoublesWidenExactly)
+{
     Bits bits;
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t pattern = bits.Next() >> bits.Below(12);
@@ -151,7 +191,8 @@ TEST(ExtendedOracle, DoublesWidenExactly) {
     }
 }
 
-TEST(ExtendedOracle, IntegersConvertExactly) {
+TEST(ExtendedOracle, IntegersConvertExactly)
+{
     Bits bits;
     for (int i = 0; i < 20000; ++i) {
         const auto n = static_cast<std::int64_t>(bits.Next()) >> bits.Below(64);
@@ -167,7 +208,8 @@ TEST(ExtendedOracle, IntegersConvertExactly) {
 
 #else
 
-TEST(ExtendedOracle, NeedsTheX87) {
+TEST(ExtendedOracle, NeedsTheX87)
+{
     GTEST_SKIP() << "long double is not the x87 extended real on this build";
 }
 

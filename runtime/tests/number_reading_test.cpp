@@ -1,12 +1,11 @@
 #include "number_reading.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "exceptions.h"
 #include "extended_printing.h"
 #include "separator_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -50,14 +49,16 @@ const Reading Accepted[] = {
     {"," + std::string(6000, '0') + "1", 0},
 };
 
-TEST_P(NumberReading, ReadsNumbers) {
+TEST_P(NumberReading, ReadsNumbers)
+{
     for (const Reading& r : Accepted) {
         const std::string text = WithSeparator(r.text);
         EXPECT_EQ(StrToFloat(text, format), r.value) << text.substr(0, 30);
     }
 }
 
-TEST_P(NumberReading, MinusOnZeroGivesNegativeZero) {
+TEST_P(NumberReading, MinusOnZeroGivesNegativeZero)
+{
     for (const char* text : {"-0", "-,", "-0e-5"}) {
         const Extended value = StrToFloat(WithSeparator(text), format);
         EXPECT_EQ(value, 0) << text;
@@ -67,20 +68,38 @@ TEST_P(NumberReading, MinusOnZeroGivesNegativeZero) {
 
 const std::string Rejected[] = {
     // the other separator; the message keeps the spaces
-    "5.5", " 5.5 ", "1.000",
+    "5.5",
+    " 5.5 ",
+    "1.000",
     // nothing numeric
-    "", "   ", "+", "-", "- 5", "e5", "INF", "NAN",
+    "",
+    "   ",
+    "+",
+    "-",
+    "- 5",
+    "e5",
+    "INF",
+    "NAN",
     // a character left over
-    "1 000", "1 e2", "5,5,5", "0x10", "1e+-2", "1e5000",
+    "1 000",
+    "1 e2",
+    "5,5,5",
+    "0x10",
+    "1e+-2",
+    "1e5000",
     // a tab is not skipped
     "\t7",
     // overflow of the scaling or of the digits
-    "1e4933", "1,2e4932", "-1e4933", std::string(4940, '9'),
+    "1e4933",
+    "1,2e4932",
+    "-1e4933",
+    std::string(4940, '9'),
     // digits that overflow, even where the power would scale them to zero
     "," + std::string(5200, '9'),
 };
 
-TEST_P(NumberReading, RejectsWithTheTextInTheMessage) {
+TEST_P(NumberReading, RejectsWithTheTextInTheMessage)
+{
     for (const std::string& r : Rejected) {
         const std::string text = WithSeparator(r);
         try {
@@ -92,7 +111,8 @@ TEST_P(NumberReading, RejectsWithTheTextInTheMessage) {
     }
 }
 
-TEST_P(NumberReading, TryReadNumberLeavesTheValueAloneOnFailure) {
+TEST_P(NumberReading, TryReadNumberLeavesTheValueAloneOnFailure)
+{
     Extended value = 42;
     EXPECT_FALSE(TryReadNumber(WithSeparator("5.5"), format, value));
     EXPECT_EQ(value, 42);

@@ -2,19 +2,20 @@
 // Runs a test once with each decimal separator. Texts in the test are written
 // with "," as the separator and "." as some other character; with the
 // separator "." the two swap.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "number_format.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 class EachSeparator : public ::testing::TestWithParam<char> {
 protected:
     const NumberFormat format{GetParam()};
 
-    std::string WithSeparator(std::string text) const {
+    std::string WithSeparator(std::string text) const
+    {
         if (GetParam() == '.')
-            for (char& c : text) c = c == ',' ? '.' : c == '.' ? ',' : c;
+            for (char& c : text)
+                c = c == ',' ? '.' : c == '.' ? ',' : c;
         return text;
     }
 };

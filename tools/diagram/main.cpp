@@ -1,27 +1,28 @@
 // draw_diagram OUTPUT.jpg: redraws the diagram of the lab-work window.
 // The program carries the result as resources/diagram.jpg; the `diagram`
 // build target runs this tool to regenerate it.
-#include <QGuiApplication>
-
-#include <cstdio>
-#include <exception>
-
 #include "diagram_picture.h"
 #include "jpeg_writer.h"
 
-int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.jpg\n", argv[0]);
-    return 2;
-  }
-  // Only fonts are needed, never a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  try {
-    WriteJpeg(DrawDiagram(), argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "draw_diagram: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.jpg\n", argv[0]);
+        return 2;
+    }
+    // Only fonts are needed, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        WriteJpeg(DrawDiagram(), argv[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "draw_diagram: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

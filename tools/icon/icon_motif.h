@@ -15,20 +15,20 @@
 const QVector<QColor>& IconPalette();
 
 struct IconFill {
-  QRectF rect;
-  QColor colour;
+    QRectF rect;
+    QColor colour;
 };
 
 struct IconStroke {
-  QVector<QPointF> points;
-  QColor colour;
-  double width;
+    QVector<QPointF> points;
+    QColor colour;
+    double width;
 };
 
 struct IconMotif {
-  static constexpr int Size = 32;
-  QVector<IconFill> fills;       // painted first
-  QVector<IconStroke> strokes;   // painted over the fills, in order
+    static constexpr int Size = 32;
+    QVector<IconFill> fills;      // painted first
+    QVector<IconStroke> strokes;  // painted over the fills, in order
 };
 
 const IconMotif& LabIconMotif();

@@ -109,7 +109,7 @@ TEST_F(TFormTest, CloseAppliesTheActionThatOnCloseLeaves)
             offered = action;
             action = expected.action;
         };
-        form.close(); // the window system's close goes through Close
+        form.close();  // the window system's close goes through Close
         EXPECT_EQ(offered, TForm::caHide);
         EXPECT_EQ(!form.isVisible(), expected.hidden);
         EXPECT_EQ(form.isMinimized(), expected.minimised);
@@ -210,4 +210,4 @@ TEST_F(TFormTest, ScreenReadersSeeAWindowNamedByItsCaption)
     EXPECT_EQ(window->text(QAccessible::Name), "Ввод номера");
 }
 
-}
+}  // namespace

@@ -57,4 +57,4 @@ TEST(TImage, AMissingPictureRaisesWhenFirstNeededThenStaysEmpty)
     EXPECT_TRUE(image.Graphic().Image().isNull());
 }
 
-}
+}  // namespace

@@ -73,4 +73,4 @@ TEST(TJPEGImage, MissingFileRaisesAnException)
     EXPECT_THROW(picture.LoadFromFile(":/no-such-picture.jpg"), Exception);
 }
 
-}
+}  // namespace

@@ -91,4 +91,4 @@ TEST_F(TPanelTest, PlacesChildrenInsideItsEdgeAndNeverTakesTheFocus)
     EXPECT_EQ(panel.focusPolicy(), Qt::NoFocus);
 }
 
-}
+}  // namespace

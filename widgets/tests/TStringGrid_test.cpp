@@ -180,9 +180,18 @@ TEST_F(TStringGridTest, ClickAndArrowsMoveTheCurrentCellWithinTheDataCells)
         Qt::Key key;
         QPoint expected;
     } moves[] = {
-        {Qt::Key_Right, {4, 2}}, {Qt::Key_Up, {4, 1}},   {Qt::Key_Up, {4, 1}},   {Qt::Key_Left, {3, 1}},
-        {Qt::Key_Left, {2, 1}},  {Qt::Key_Left, {1, 1}}, {Qt::Key_Left, {1, 1}}, {Qt::Key_Down, {1, 2}},
-        {Qt::Key_Down, {1, 3}},  {Qt::Key_Down, {1, 3}}, {Qt::Key_Home, {1, 3}}, {Qt::Key_End, {5, 3}},
+        {Qt::Key_Right, {4, 2}},
+        {Qt::Key_Up, {4, 1}},
+        {Qt::Key_Up, {4, 1}},
+        {Qt::Key_Left, {3, 1}},
+        {Qt::Key_Left, {2, 1}},
+        {Qt::Key_Left, {1, 1}},
+        {Qt::Key_Left, {1, 1}},
+        {Qt::Key_Down, {1, 2}},
+        {Qt::Key_Down, {1, 3}},
+        {Qt::Key_Down, {1, 3}},
+        {Qt::Key_Home, {1, 3}},
+        {Qt::Key_End, {5, 3}},
     };
     for (const auto& move : moves) {
         QTest::keyClick(&grid, move.key);
@@ -254,7 +263,8 @@ TEST_F(TStringGridCopyTest, CtrlCCopiesTheSelectedRangeOrTheCurrentCellAsTextAnd
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(data->text(), "1.2\t1.3\n2.2\t2.3");
-    EXPECT_TRUE(data->html().contains("<table><tr><td>1.2</td><td>1.3</td></tr><tr><td>2.2</td><td>2.3</td></tr></table>"))
+    EXPECT_TRUE(
+        data->html().contains("<table><tr><td>1.2</td><td>1.3</td></tr><tr><td>2.2</td><td>2.3</td></tr></table>"))
         << data->html().toStdString();
     EXPECT_EQ(grid.CurrentCell(), QPoint(3, 2));
     EXPECT_EQ(Selected().size(), 4u) << "copying leaves the selection as it was";
@@ -281,16 +291,21 @@ TEST_F(TStringGridCopyTest, SelectionCurrentCellAndCopyAgreeAfterEveryDrag)
         {"along the header row", {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {2, 2}, "2.2"},
         {"down the header column", {{0, 1}, {0, 2}, {0, 3}}, {2, 2}, "2.2"},
         {"from the corner into the data", {{0, 0}, {2, 1}, {3, 3}}, {2, 2}, "2.2"},
-        {"from data cells over the header row", {{3, 3}, {4, 2}, {5, 0}}, {5, 1}, "1.3\t1.4\t1.5\n2.3\t2.4\t2.5\n3.3\t3.4\t3.5"},
+        {"from data cells over the header row",
+         {{3, 3}, {4, 2}, {5, 0}},
+         {5, 1},
+         "1.3\t1.4\t1.5\n2.3\t2.4\t2.5\n3.3\t3.4\t3.5"},
     };
     ShowFocused();
     for (const auto& drag : drags) {
         SCOPED_TRACE(drag.what);
         Click(2, 2);
-        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(drag.path.front().x(), drag.path.front().y()));
+        QTest::mousePress(
+            grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(drag.path.front().x(), drag.path.front().y()));
         for (const QPoint& cell : drag.path)
             QTest::mouseMove(grid.viewport(), CellCentre(cell.x(), cell.y()));
-        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(drag.path.back().x(), drag.path.back().y()));
+        QTest::mouseRelease(
+            grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(drag.path.back().x(), drag.path.back().y()));
         EXPECT_EQ(grid.CurrentCell(), drag.current);
         const std::vector<QPoint> selected = Selected();
         EXPECT_NE(std::find(selected.begin(), selected.end(), grid.CurrentCell()), selected.end())
@@ -314,9 +329,10 @@ TEST_F(TStringGridCopyTest, CtrlASelectsTheDataCellsOnlyAndCtrlCCopiesThemAll)
     EXPECT_EQ(QApplication::focusWidget(), &grid);
 
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Copied(), "1.1\t1.2\t1.3\t1.4\t1.5\n"
-                        "2.1\t2.2\t2.3\t2.4\t2.5\n"
-                        "3.1\t3.2\t3.3\t3.4\t3.5");
+    EXPECT_EQ(Copied(),
+              "1.1\t1.2\t1.3\t1.4\t1.5\n"
+              "2.1\t2.2\t2.3\t2.4\t2.5\n"
+              "3.1\t3.2\t3.3\t3.4\t3.5");
     EXPECT_EQ(grid.Cells[1][1].Text(), "   1.1") << "the cells keep their leading spaces";
 }
 
@@ -418,4 +434,4 @@ TEST_F(TStringGridFonts, ALongTextStartsTwoPixelsInAndIsCutAtTheCellsEdge)
     EXPECT_GE(top, 2);
 }
 
-}
+}  // namespace

@@ -43,12 +43,13 @@ TEST_P(ErrorCaughtByTheGuard, PassesOnWithoutAnApplication)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ErrorCaughtByTheGuard, testing::Values(
-    Thrown{"Exception", [] { throw Exception("broken"); }, "broken"},
-    Thrown{"DerivedException", [] { throw EConvertError("'x' is not a valid floating point value"); },
-           "'x' is not a valid floating point value"},
-    Thrown{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
-    Thrown{"AnythingElse", [] { throw 42; }, ""}),
-    [](const testing::TestParamInfo<Thrown>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorCaughtByTheGuard,
+                         testing::Values(Thrown{"Exception", [] { throw Exception("broken"); }, "broken"},
+                                         Thrown{"DerivedException",
+                                                [] { throw EConvertError("'x' is not a valid floating point value"); },
+                                                "'x' is not a valid floating point value"},
+                                         Thrown{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
+                                         Thrown{"AnythingElse", [] { throw 42; }, ""}),
+                         [](const testing::TestParamInfo<Thrown>& info) { return info.param.name; });
 
-}
+}  // namespace

@@ -56,4 +56,4 @@ TEST(FrameFitTest, AClientAlreadyWhereTheFrameWantsItNeedsNoRequest)
     EXPECT_FALSE(fit.Pending());
 }
 
-}
+}  // namespace

@@ -21,13 +21,19 @@ const Case cases[] = {
      {{"     1", "     2"}, {"   37.04", "   36.98"}},
      "1\t2\n37.04\t36.98",
      "<tr><td>1</td><td>2</td></tr><tr><td>37.04</td><td>36.98</td></tr>"},
-    {"empty cells keep their places", {{"", "  5", ""}, {"", "", ""}}, "\t5\t\n\t\t", "<tr><td></td><td>5</td><td></td></tr><tr><td></td><td></td><td></td></tr>"},
+    {"empty cells keep their places",
+     {{"", "  5", ""}, {"", "", ""}},
+     "\t5\t\n\t\t",
+     "<tr><td></td><td>5</td><td></td></tr><tr><td></td><td></td><td></td></tr>"},
     {"inner and trailing spaces stay, Cyrillic too",
      {{"НИЖН. МЕТКА, h2 (мм) "}},
      "НИЖН. МЕТКА, h2 (мм) ",
      "<tr><td>НИЖН. МЕТКА, h2 (мм) </td></tr>"},
     {"only spaces are leading spaces", {{"\t 1.5E-5"}}, "\t 1.5E-5", "<tr><td>\t 1.5E-5</td></tr>"},
-    {"markup characters are escaped in HTML only", {{" a<b & \"c\""}}, "a<b & \"c\"", "<tr><td>a&lt;b &amp; &quot;c&quot;</td></tr>"},
+    {"markup characters are escaped in HTML only",
+     {{" a<b & \"c\""}},
+     "a<b & \"c\"",
+     "<tr><td>a&lt;b &amp; &quot;c&quot;</td></tr>"},
 };
 
 class GridClipboardTest : public ::testing::TestWithParam<Case> {};
@@ -51,4 +57,4 @@ TEST_P(GridClipboardTest, PlainTextAndHtmlTable)
 INSTANTIATE_TEST_SUITE_P(Blocks, GridClipboardTest, ::testing::ValuesIn(cases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-}
+}  // namespace

@@ -18,14 +18,31 @@ TEST(WindowPlacementTest, PutsTheFrameAtTheDesignedPositionOrCentresIt)
         QSize outer;
         QPoint frame;
     } cases[] = {
-        {"designed, wherever the screen", WindowPlacement::AtDesignedPosition, {0, 0, 1024, 768}, {534, 277}, {406, 325}},
-        {"centred on the screen, odd room rounded down", WindowPlacement::CentredOnArea, {0, 0, 1024, 768}, {534, 277},
+        {"designed, wherever the screen",
+         WindowPlacement::AtDesignedPosition,
+         {0, 0, 1024, 768},
+         {534, 277},
+         {406, 325}},
+        {"centred on the screen, odd room rounded down",
+         WindowPlacement::CentredOnArea,
+         {0, 0, 1024, 768},
+         {534, 277},
          {245, 245}},
-        {"centred before the frame is known", WindowPlacement::CentredOnArea, {0, 0, 1280, 1024}, {534, 277}, {373, 373}},
-        {"centred on an owner's frame away from the origin", WindowPlacement::CentredOnArea, {100, 50, 800, 600},
-         {534, 277}, {233, 211}},
-        {"an area smaller than the window: its top-left corner", WindowPlacement::CentredOnArea, {100, 50, 300, 200},
-         {534, 277}, {100, 50}},
+        {"centred before the frame is known",
+         WindowPlacement::CentredOnArea,
+         {0, 0, 1280, 1024},
+         {534, 277},
+         {373, 373}},
+        {"centred on an owner's frame away from the origin",
+         WindowPlacement::CentredOnArea,
+         {100, 50, 800, 600},
+         {534, 277},
+         {233, 211}},
+        {"an area smaller than the window: its top-left corner",
+         WindowPlacement::CentredOnArea,
+         {100, 50, 300, 200},
+         {534, 277},
+         {100, 50}},
     };
     for (const auto& placed : cases) {
         SCOPED_TRACE(placed.what);
@@ -43,4 +60,4 @@ TEST(WindowPlacementTest, ClientAreaLeavesRoomForTheFrame)
     EXPECT_EQ(labWork.ClientRectangle({0, 0}, QMargins(1, 1, 1, 1)), QRect(1, 1, 868, 498));
 }
 
-}
+}  // namespace
