@@ -9,7 +9,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 CTEST_FLAGS ?=
 
-.PHONY: all configure configure-tests build test run demo key clean
+.PHONY: all configure configure-tests build test run demo key clean format format-check
 
 all: build
 
@@ -142,3 +142,14 @@ web-demo:
 # Every build folder the targets above make.
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows $(WEB_BUILD)
+
+# The C++ sources in the one style of .clang-format: 'make format' rewrites
+# them, 'make format-check' (run by CI) names the files that differ.
+CXX_SOURCES = git ls-files -z '*.cpp' '*.h'
+format:
+	@bash scripts/setup format
+	$(CXX_SOURCES) | xargs -0 clang-format -i
+
+format-check:
+	@bash scripts/setup format
+	$(CXX_SOURCES) | xargs -0 clang-format --dry-run --Werror
