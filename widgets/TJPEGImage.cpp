@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -30,17 +31,25 @@ void RefuseWarnings(j_common_ptr info, int level)
 }
 
 struct Decoded {
-    QImage* image;
     int components;
     int densityUnit;
     int densityX;
     int densityY;
 };
 
-// Plain C-style decoding: libjpeg leaves it by longjmp on an error, so no
-// object with a destructor may live in this frame. The image belongs to the
-// caller; it is only resized here.
-bool Decode(const unsigned char* data, unsigned long size, Decoded* out, ErrorTrap* trap)
+// Where the decoded rows go: called once the picture's size is known, it
+// returns the first row and the distance between rows, or null when the
+// memory cannot be had.
+struct PixelSink {
+    unsigned char* (*allocate)(void* owner, int width, int height, std::ptrdiff_t* stride);
+    void* owner;
+};
+
+// The one frame that libjpeg leaves by longjmp on an error. It is C-style on
+// purpose: no object with a destructor lives here, and every C++ call in it
+// (the sink) has returned before libjpeg runs again, so the jump only ever
+// crosses libjpeg's own frames and this one.
+bool Decode(const unsigned char* data, unsigned long size, PixelSink sink, Decoded* out, ErrorTrap* trap)
 {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&trap->manager);
@@ -59,15 +68,31 @@ bool Decode(const unsigned char* data, unsigned long size, Decoded* out, ErrorTr
     out->densityY = info.Y_density;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    *out->image =
-        QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    std::ptrdiff_t stride = 0;
+    unsigned char* const first =
+        sink.allocate(sink.owner, static_cast<int>(info.output_width), static_cast<int>(info.output_height), &stride);
+    if (first == nullptr) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(trap->message, sizeof trap->message, "out of memory");
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out->image->scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW row = first + static_cast<std::ptrdiff_t>(info.output_scanline) * stride;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
+}
+
+unsigned char* AllocateImage(void* owner, int width, int height, std::ptrdiff_t* stride)
+{
+    auto* image = static_cast<QImage*>(owner);
+    *image = QImage(width, height, QImage::Format_RGB888);
+    if (image->isNull())
+        return nullptr;
+    *stride = image->bytesPerLine();
+    return image->bits();
 }
 
 int DotsPerMetre(int unit, int density)
@@ -88,10 +113,11 @@ int DotsPerMetre(int unit, int density)
 void TJPEGImage::LoadFromBytes(const QByteArray& data)
 {
     QImage image;
-    Decoded decoded{&image, 0, 0, 0, 0};
+    Decoded decoded{};
     ErrorTrap trap;
     if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()),
                 static_cast<unsigned long>(data.size()),
+                PixelSink{AllocateImage, &image},
                 &decoded,
                 &trap))
         throw Exception(std::string("Cannot decode the JPEG image: ") + trap.message);
