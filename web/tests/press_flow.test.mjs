@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { ErrorBoxMessage, KeyTables } from "./answer_key.mjs";
+import { KeyTables } from "./answer_key.mjs";
 import {
     CloseErrorBox, OpenPage, PageAddress, PageState, SetPreferredLanguage, StartBrowser, WaitForPressDone,
 } from "./page_fixture.mjs";
@@ -87,7 +87,7 @@ for (const edition of ["file", "served"]) {
             let state = await PageState(page);
             assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [true, true, true]);
             assert.equal(state.errorCaption, "lab5");
-            assert.equal(state.errorMessage, ErrorBoxMessage(Key("abc").error));
+            assert.equal(state.errorMessage, Key("abc").error);
             assert.equal(state.focused, "ErrorBox-ok");
             const empty = ["", "", "", "", ""];
             assert.deepEqual(Trials(state), [["     1", "", "", "", ""], empty, empty, empty]);
