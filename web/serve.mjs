@@ -27,7 +27,14 @@ export async function ServeFolder(folder, port = 0) {
     const root = path.resolve(folder);
     const policy = await ContentSecurityPolicy(root);
     const server = createServer(async (request, response) => {
-        const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        let name;
+        try {
+            name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        } catch {
+            // An address that is no valid percent-encoding names no file.
+            response.writeHead(400, { "Content-Type": "text/plain" }).end("bad request\n");
+            return;
+        }
         const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
         const type = Types[path.extname(file)];
         if (!file.startsWith(root + path.sep) || !type || !["GET", "HEAD"].includes(request.method)) {
