@@ -89,15 +89,15 @@ bench:
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
 # failure status. Leaks that system libraries keep are in sanitize/lsan.supp;
-# the sanitizers' options are the test preset's. The browser edition's tests
-# (label web) are left out: its WebAssembly is built by emscripten, without
-# the sanitizers, and 'make test' runs them.
+# the sanitizers' options are the test preset's. The browser edition and its
+# tests are left out (LAB5_WEB_TESTS=OFF in the preset): its WebAssembly is
+# built by emscripten, without the sanitizers, and 'make test' runs them.
 .PHONY: test-sanitize
 test-sanitize:
 	@bash scripts/setup sanitize
 	cmake --preset sanitize $(CMAKE_FLAGS)
 	cmake --build --preset sanitize
-	ctest --preset sanitize -LE web $(CTEST_FLAGS)
+	ctest --preset sanitize $(CTEST_FLAGS)
 
 # Runs the README's test command in a freshly bootstrapped minimal Debian 12
 # root, on a clone of the committed HEAD: whatever a developer installed by

@@ -30,7 +30,8 @@ def main() -> int:
         if "lab5" in sides and "libc" in sides:
             ratio = sides["libc"] / sides["lab5"]
             goal = "" if ratio >= 2 else "  (below the 2x goal)"
-            print(f"{conversion:<24}{sides['lab5']:>9.1f}{sides['libc']:>9.1f}{ratio:>10.2f}x{goal}")
+            print(f"{conversion:<24}{sides['lab5']:>9.1f}{sides['libc']:>9.1f}"
+                  f"{ratio:>10.2f}x{goal}")
 
     print(f"\n{'ns per operation':<24}{'Extended':>9}{'x87':>9}{'Ext./x87':>11}")
     for operation, sides in sorted(times.items()):

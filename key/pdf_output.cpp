@@ -1,5 +1,6 @@
 #include "pdf_output.h"
 
+#include "full_stop.h"
 #include "output_file.h"
 
 #include <QBuffer>
@@ -146,7 +147,10 @@ private:
     }
 
     static QString Heading(const AnswerKey& key) { return QStringLiteral("Номер ") + FromUtf8(key.entry); }
-    static QString ErrorLine(const AnswerKey& key) { return QStringLiteral("Ошибка: ") + FromUtf8(key.error); }
+    static QString ErrorLine(const AnswerKey& key)
+    {
+        return QStringLiteral("Ошибка: ") + FromUtf8(WithFullStop(key.error));
+    }
 
     qreal EntryHeight(const AnswerKey& key)
     {

@@ -1,5 +1,7 @@
 #include "text_output.h"
 
+#include "full_stop.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -32,7 +34,8 @@ void WriteText(std::ostream& out, const AnswerKey& key)
 {
     out << "Номер " << key.entry << '\n';
     if (key.failed) {
-        out << "  ошибка: " << key.error << "\n\n";
+        // As the error box shows it, which is what the student saw.
+        out << "  ошибка: " << WithFullStop(key.error) << "\n\n";
         return;
     }
     std::size_t labelWidth = 0;

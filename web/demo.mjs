@@ -5,7 +5,7 @@
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { CloseErrorBox, EnterAndPress, OpenPage, PageAddress, StartBrowser } from "./tests/page_fixture.mjs";
+import { closeErrorBox, enterAndPress, openPage, pageAddress, startBrowser } from "./tests/page_fixture.mjs";
 
 const folder = process.argv[2];
 if (!folder) {
@@ -13,22 +13,22 @@ if (!folder) {
     process.exit(2);
 }
 mkdirSync(folder, { recursive: true });
-const browser = await StartBrowser();
-const address = await PageAddress("file");
+const browser = await startBrowser();
+const address = await pageAddress("file");
 for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740 }]) {
     const size = `${viewport.width}x${viewport.height}`;
-    const { page } = await OpenPage(browser, address.url, { viewport });
-    const Save = async (name) => {
+    const { page } = await openPage(browser, address.url, { viewport });
+    const save = async (name) => {
         const file = path.join(folder, `${name}-${size}.png`);
         await page.screenshot({ path: file });
         console.log(file);
     };
-    await Save("entry-window");
-    await EnterAndPress(page, "abc");
-    await Save("error-box-abc");
-    await CloseErrorBox(page);
-    await EnterAndPress(page, "37");
-    await Save("lab-work-37");
+    await save("entry-window");
+    await enterAndPress(page, "abc");
+    await save("error-box-abc");
+    await closeErrorBox(page);
+    await enterAndPress(page, "37");
+    await save("lab-work-37");
     await page.close();
 }
 await browser.close();

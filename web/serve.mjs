@@ -8,7 +8,7 @@ import path from "node:path";
 
 // The page declares its policy itself; as a header it can also forbid
 // framing the page, which a declaration inside the page cannot.
-async function ContentSecurityPolicy(root) {
+async function contentSecurityPolicy(root) {
     const page = await readFile(path.join(root, "index.html"), "utf-8");
     const declared = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
     if (!declared) {
@@ -17,19 +17,26 @@ async function ContentSecurityPolicy(root) {
     return declared[1] + "; frame-ancestors 'none'";
 }
 
-const Types = {
+const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8", ".wasm": "application/wasm",
     ".jpg": "image/jpeg", ".png": "image/png",
 };
 
-export async function ServeFolder(folder, port = 0) {
+export async function serveFolder(folder, port = 0) {
     const root = path.resolve(folder);
-    const policy = await ContentSecurityPolicy(root);
+    const policy = await contentSecurityPolicy(root);
     const server = createServer(async (request, response) => {
-        const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        let name;
+        try {
+            name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        } catch {
+            // An address that is no valid percent-encoding names no file.
+            response.writeHead(400, { "Content-Type": "text/plain" }).end("bad request\n");
+            return;
+        }
         const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
-        const type = Types[path.extname(file)];
+        const type = types[path.extname(file)];
         if (!file.startsWith(root + path.sep) || !type || !["GET", "HEAD"].includes(request.method)) {
             response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
             return;
@@ -51,6 +58,6 @@ if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(im
         console.error("usage: node web/serve.mjs FOLDER [PORT]");
         process.exit(2);
     }
-    const server = await ServeFolder(process.argv[2], Number(process.argv[3] || 8000));
+    const server = await serveFolder(process.argv[2], Number(process.argv[3] || 8000));
     console.log(`serving http://127.0.0.1:${server.address().port}/`);
 }

@@ -58,6 +58,21 @@ private:
     double shownAfter_ = -1;
 };
 
+// The offscreen platform cannot raise a window or pass on its size hints,
+// and says so for every error box the bench opens ("This plugin does not
+// support raise()"); that says nothing about the times, and would bury them.
+QtMessageHandler otherMessages = nullptr;
+
+void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    if (otherMessages)
+        otherMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -70,6 +85,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    otherMessages = qInstallMessageHandler(WithoutPlatformNotices);
     TApplication application(argc, argv);
     StartUp();
     BoxPaintWatcher watcher;

@@ -14,18 +14,18 @@ import { statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { ServeFolder } from "../../web/serve.mjs";
-import { OpenPage, PageAddress, StartBrowser, WebBuild } from "../../web/tests/page_fixture.mjs";
+import { serveFolder } from "../../web/serve.mjs";
+import { openPage, pageAddress, startBrowser, webBuild } from "../../web/tests/page_fixture.mjs";
 
-const Runs = Number(process.argv[2] || 21);
-const BaselineFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline");
-const Baseline = pathToFileURL(path.join(BaselineFolder, "index.html")).href;
+const runCount = Number(process.argv[2] || 21);
+const baselineFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline");
+const baselineUrl = pathToFileURL(path.join(baselineFolder, "index.html")).href;
 
-const Median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Milliseconds from the start of the navigation to the first button taking
 // the focus, as the page's own clock reports it.
-async function TimeToFocus(browser, url) {
+async function timeToFocus(browser, url) {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => {
         document.addEventListener("focusin", (event) => {
@@ -43,61 +43,61 @@ async function TimeToFocus(browser, url) {
 
 // Milliseconds from a click on the button to the frame that paints the
 // filled table.
-async function TimeToTable(browser, url) {
-    const { page } = await OpenPage(browser, url);
+async function timeToTable(browser, url) {
+    const { page } = await openPage(browser, url);
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
     const time = await page.evaluate(() => new Promise((resolve) => {
         const pressed = performance.now();
         document.getElementById("Form1-Button1").click();
         // A frame's callbacks run once its rendering starts, right before
         // it is painted.
-        const Wait = () => requestAnimationFrame(() => {
+        const wait = () => requestAnimationFrame(() => {
             if (document.getElementById("cell-5-3").textContent !== "") {
                 resolve(performance.now() - pressed);
             } else {
-                Wait();
+                wait();
             }
         });
-        Wait();
+        wait();
     }));
     await page.close();
     return time;
 }
 
-const browser = await StartBrowser();
-const served = await PageAddress("served");
-const file = await PageAddress("file");
+const browser = await startBrowser();
+const served = await pageAddress("served");
+const file = await pageAddress("file");
 // The served folder's baseline comes through the same kind of server, so
 // that both pay the same round trips.
-const baselineServer = await ServeFolder(BaselineFolder);
+const baselineServer = await serveFolder(baselineFolder);
 const servedBaseline = `http://127.0.0.1:${baselineServer.address().port}/`;
 const focus = { baseline: [], single: [], servedBaseline: [], served: [] };
 const table = [];
-const urls = { baseline: Baseline, single: file.url, servedBaseline, served: served.url };
-for (let i = 0; i < Runs; ++i) {
+const urls = { baseline: baselineUrl, single: file.url, servedBaseline, served: served.url };
+for (let i = 0; i < runCount; ++i) {
     const order = i % 2 ? ["served", "servedBaseline", "single", "baseline"]
                         : ["baseline", "single", "servedBaseline", "served"];
     for (const name of order) {
-        focus[name].push(await TimeToFocus(browser, urls[name]));
+        focus[name].push(await timeToFocus(browser, urls[name]));
     }
-    table.push(await TimeToTable(browser, file.url));
+    table.push(await timeToTable(browser, file.url));
 }
 await browser.close();
 await served.stop();
 await new Promise((resolve) => baselineServer.close(resolve));
 
-const size = statSync(path.join(WebBuild, "lab5.html")).size;
-console.log(`browser edition, median of ${Runs} runs`);
+const size = statSync(path.join(webBuild, "lab5.html")).size;
+console.log(`browser edition, median of ${runCount} runs`);
 console.log(`${"to the button focused".padEnd(30)}${"ms".padStart(8)}${"/ baseline".padStart(12)}`);
 const labels = { baseline: "blank page (file)", single: "lab5.html (file)",
                  servedBaseline: "blank page (served)", served: "served folder" };
 const baselineOf = { baseline: "baseline", single: "baseline", servedBaseline: "servedBaseline", served: "servedBaseline" };
 for (const name of ["baseline", "single", "servedBaseline", "served"]) {
     const label = labels[name];
-    const ratio = Median(focus[name]) / Median(focus[baselineOf[name]]);
+    const ratio = medianOf(focus[name]) / medianOf(focus[baselineOf[name]]);
     const goal = ratio > 1.5 ? "  (above the 1.5x goal)" : "";
-    console.log(`${label.padEnd(30)}${Median(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
+    console.log(`${label.padEnd(30)}${medianOf(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
 }
-const press = Median(table);
+const press = medianOf(table);
 console.log(`${"press to the table's frame".padEnd(30)}${press.toFixed(1).padStart(8)}${press > 16 ? "  (above one 16 ms frame)" : ""}`);
 console.log(`${"lab5.html".padEnd(30)}${(size / 1024).toFixed(1).padStart(8)} KB${size > 250 * 1024 ? "  (above the 250 KB goal)" : ""}`);

@@ -6,6 +6,11 @@ expect_in("${out}" "Номер 37")
 expect_in("${out}" "37,04")
 expect_in("${out}" "28,41")
 
+# For people, a failed entry's message reads as the error box shows it.
+run_key(1 --separator , -- abc 1E309)
+expect_in("${out}" "Номер abc\n  ошибка: 'abc' is not a valid floating point value.\n")
+expect_in("${out}" "Номер 1E309\n  ошибка: Floating point overflow.\n")
+
 run_key(1 --separator , --format tsv -- -3 abc)
 expect_in("${out}" "-3\t1\t   9,04\t   9,07\t   9,04\t   9,01\t   9\n")
 expect_in("${out}" "-3\t3\t   5,75\t   5,37\t   5,73\t   5,77\t   5,37\n")

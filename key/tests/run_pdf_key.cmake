@@ -71,7 +71,7 @@ endif()
 set(pdf ${OUT}/key-error.pdf)
 run_key(1 --format pdf --output ${pdf} 37 abc)
 run_expecting(0 pdftotext ${pdf} -)
-expect_in("${out}" "Ошибка: 'abc' is not a valid floating point value")
+expect_in("${out}" "Ошибка: 'abc' is not a valid floating point value.")
 
 # Nowhere to write: a clear message, status 1, and nothing under the name.
 foreach(target /nonexistent-dir/key.pdf ${OUT})

@@ -3,7 +3,7 @@
 // desktop program takes it from the regional settings. The generator works
 // with one byte, so anything else (no separator, several characters, a
 // character beyond ASCII, which is several bytes in UTF-8) gives ".".
-export function BrowserDecimalSeparator() {
+export function browserDecimalSeparator() {
     let separator = "";
     try {
         const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
@@ -16,6 +16,6 @@ export function BrowserDecimalSeparator() {
 
 // Calls refresh whenever the browser reports that the user's languages
 // changed: the page's counterpart of the settings-change broadcast.
-export function FollowLanguageChanges(refresh) {
+export function followLanguageChanges(refresh) {
     window.addEventListener("languagechange", refresh);
 }

@@ -5,7 +5,7 @@
 // window has no default button; Enter and Space on the button press it;
 // Escape does nothing. (early_focus.js gives the button the focus, inline,
 // before this module runs.)
-export function SetUpEntryWindow(press) {
+export function setUpEntryWindow(press) {
     const window = document.getElementById("Form1");
     const button = document.getElementById("Form1-Button1");
     const edit = document.getElementById("Form1-Edit1");
@@ -25,11 +25,11 @@ export function SetUpEntryWindow(press) {
     });
 }
 
-export function EntryText() {
+export function entryText() {
     return document.getElementById("Form1-Edit1").value;
 }
 
 // After a successful press the entry window goes away for good.
-export function HideEntryWindow() {
+export function hideEntryWindow() {
     document.getElementById("Form1").hidden = true;
 }

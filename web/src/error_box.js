@@ -2,7 +2,7 @@
 // application title as its caption, the message and one OK button. While it
 // is open nothing else on the page takes a click or a key; when it closes,
 // the control that had the focus before gets it back.
-export function ShowErrorBox(message) {
+export function showErrorBox(message) {
     const box = document.getElementById("ErrorBox");
     const ok = document.getElementById("ErrorBox-ok");
     document.getElementById("ErrorBox-message").textContent = message;

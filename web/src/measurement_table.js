@@ -1,17 +1,17 @@
 // The lab-work page's measurement table: cell (column, row) is the element
 // with the id cell-<column>-<row>, as the page builder names them. Column 0
 // holds the row labels, row 0 the trial numbers.
-export const TrialColumns = 5;
-export const TrialRows = 3;
+export const trialColumns = 5;
+export const trialRows = 3;
 
-export function TableCell(column, row) {
+export function tableCell(column, row) {
     return document.getElementById(`cell-${column}-${row}`);
 }
 
 // Sets a cell's text. A trial's number heads its column once written; until
 // then the cell is a plain empty cell, as an empty header reads as nothing.
-export function WriteTableCell(column, row, text) {
-    const cell = TableCell(column, row);
+export function writeTableCell(column, row, text) {
+    const cell = tableCell(column, row);
     cell.textContent = text;
     if (row === 0 && column > 0) {
         cell.setAttribute("role", "columnheader");

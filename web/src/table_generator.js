@@ -3,7 +3,7 @@
 // module inline, as base64 text in an element of its own.
 let generatorLoading = null;
 
-function LoadGenerator() {
+function loadGenerator() {
     if (!generatorLoading) {
         const options = {};
         const inline = document.getElementById("lab5-table-wasm");
@@ -19,20 +19,20 @@ function LoadGenerator() {
     return generatorLoading;
 }
 
-export function StartLoadingGenerator() {
-    LoadGenerator();
+export function startLoadingGenerator() {
+    loadGenerator();
 }
 
 // The state of the desktop program's sequence right after start-up.
-export async function InitialSequenceState() {
-    const { module } = await LoadGenerator();
+export async function initialSequenceState() {
+    const { module } = await loadGenerator();
     return module._Lab5InitialState() >>> 0;
 }
 
 // One press: the cells written, in order, as { column, row, text }; the error
 // box's message when it failed (null otherwise); the sequence's new state.
-export async function GenerateTable(text, state, separator) {
-    const { module } = await LoadGenerator();
+export async function generateTable(text, state, separator) {
+    const { module } = await loadGenerator();
     const size = module.lengthBytesUTF8(text);
     const buffer = module._malloc(size + 1);
     try {

@@ -1,4 +1,4 @@
-import { TableCell, TrialColumns, TrialRows } from "./measurement_table.js";
+import { tableCell, trialColumns, trialRows } from "./measurement_table.js";
 
 // The selection in the measurement table, a block of the trials' cells as
 // in the desktop grid: the current cell starts at (1, 1); a click makes a
@@ -7,33 +7,33 @@ import { TableCell, TrialColumns, TrialRows } from "./measurement_table.js";
 // Nothing can change a cell's text.
 const selection = { anchor: [1, 1], extent: [1, 1] };
 
-function Clamp([column, row]) {
-    return [Math.min(TrialColumns, Math.max(1, column)), Math.min(TrialRows, Math.max(1, row))];
+function clamp([column, row]) {
+    return [Math.min(trialColumns, Math.max(1, column)), Math.min(trialRows, Math.max(1, row))];
 }
 
-function Bounds() {
+function bounds() {
     const [c1, r1] = selection.anchor, [c2, r2] = selection.extent;
     return { left: Math.min(c1, c2), right: Math.max(c1, c2), top: Math.min(r1, r2), bottom: Math.max(r1, r2) };
 }
 
-function Show() {
-    const { left, right, top, bottom } = Bounds();
-    for (let column = 1; column <= TrialColumns; ++column) {
-        for (let row = 1; row <= TrialRows; ++row) {
-            const cell = TableCell(column, row);
+function show() {
+    const { left, right, top, bottom } = bounds();
+    for (let column = 1; column <= trialColumns; ++column) {
+        for (let row = 1; row <= trialRows; ++row) {
+            const cell = tableCell(column, row);
             cell.classList.toggle("selected", column >= left && column <= right && row >= top && row <= bottom);
             cell.classList.toggle("current", column === selection.extent[0] && row === selection.extent[1]);
         }
     }
 }
 
-function Select(anchor, extent) {
-    selection.anchor = Clamp(anchor);
-    selection.extent = Clamp(extent);
-    Show();
+function select(anchor, extent) {
+    selection.anchor = clamp(anchor);
+    selection.extent = clamp(extent);
+    show();
 }
 
-function CellPlace(element) {
+function cellPlace(element) {
     const cell = element && element.closest && element.closest("[id^=cell-]");
     if (!cell) {
         return null;
@@ -43,49 +43,49 @@ function CellPlace(element) {
 }
 
 // The selected block's texts, row by row.
-export function SelectedCells() {
-    const { left, right, top, bottom } = Bounds();
+export function selectedCells() {
+    const { left, right, top, bottom } = bounds();
     const block = [];
     for (let row = top; row <= bottom; ++row) {
         const texts = [];
         for (let column = left; column <= right; ++column) {
-            texts.push(TableCell(column, row).textContent);
+            texts.push(tableCell(column, row).textContent);
         }
         block.push(texts);
     }
     return block;
 }
 
-const Moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
 
-export function SetUpTableSelection(grid) {
+export function setUpTableSelection(grid) {
     let dragging = false;
     grid.addEventListener("mousedown", (event) => {
-        const place = CellPlace(event.target);
+        const place = cellPlace(event.target);
         if (place && event.button === 0) {
-            Select(event.shiftKey ? selection.anchor : place, place);
+            select(event.shiftKey ? selection.anchor : place, place);
             dragging = true;
             grid.focus();
             event.preventDefault();
         }
     });
     grid.addEventListener("mouseover", (event) => {
-        const place = CellPlace(event.target);
+        const place = cellPlace(event.target);
         if (dragging && place) {
-            Select(selection.anchor, place);
+            select(selection.anchor, place);
         }
     });
     document.addEventListener("mouseup", () => { dragging = false; });
     grid.addEventListener("keydown", (event) => {
-        const move = Moves[event.key];
+        const move = moves[event.key];
         if (move) {
             const extent = [selection.extent[0] + move[0], selection.extent[1] + move[1]];
-            Select(event.shiftKey ? selection.anchor : extent, extent);
+            select(event.shiftKey ? selection.anchor : extent, extent);
             event.preventDefault();
         } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
-            Select([1, 1], [TrialColumns, TrialRows]);
+            select([1, 1], [trialColumns, trialRows]);
             event.preventDefault();
         }
     });
-    Show();
+    show();
 }

@@ -1,47 +1,61 @@
-// The tables the answer key lab5-key prints, read from its tsv output, and
-// the error box's message for an entry that fails.
+// The tables the answer key lab5-key prints, and for an entry that fails the
+// error box's message, as the key prints it for people.
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 
-import { SourceDir } from "./page_fixture.mjs";
+import { sourceDir } from "./page_fixture.mjs";
 
-const Key = process.env.LAB5_KEY || path.join(SourceDir, "build", "key", "lab5-key");
+const keyProgram = process.env.LAB5_KEY || path.join(sourceDir, "build", "key", "lab5-key");
 
-export function HardEntries() {
-    const text = readFileSync(path.join(SourceDir, "key", "tests", "reference", "hard_entries.txt"), "utf-8");
+export function hardEntries() {
+    const text = readFileSync(path.join(sourceDir, "key", "tests", "reference", "hard_entries.txt"), "utf-8");
     return text.replace(/\n$/, "").split("\n");
 }
 
-// lab5-key's records for the entries (00 to 99 when none are named), with
-// the separator given, as a Map from entry to { rows } or { error }.
-export function KeyTables(separator, entries = [], afterFailed = []) {
-    const args = ["--format", "tsv", "--separator", separator];
+function runKey(format, separator, entries, afterFailed) {
+    const args = ["--format", format, "--separator", separator];
     for (const failed of afterFailed) {
         args.push("--after-failed", failed);
     }
     // Status 1 says that an entry failed; its record says how.
-    const run = spawnSync(Key, [...args, "--", ...entries], { encoding: "utf-8" });
+    const run = spawnSync(keyProgram, [...args, "--", ...entries], { encoding: "utf-8" });
     if (run.status !== 0 && run.status !== 1) {
-        throw new Error(`${Key} failed: ${run.error || run.stderr}`);
+        throw new Error(`${keyProgram} failed: ${run.error || run.stderr}`);
     }
-    const output = run.stdout;
+    return run.stdout;
+}
+
+// A tsv field as it was before lab5-key escaped it.
+function unescaped(field) {
+    return field.replace(/\\(.)/g, (escape, c) => ({ t: "\t", r: "\r", n: "\n" })[c] || c);
+}
+
+// lab5-key's records for the entries (00 to 99 when none are named), with
+// the separator given, as a Map from entry to { rows } or { error }: the
+// rows from its tsv output, and a failure's message as the error box shows
+// it, from its text output, which is written for people as the box is.
+export function keyTables(separator, entries = [], afterFailed = []) {
     const tables = new Map();
-    for (const line of output.replace(/\n$/, "").split("\n")) {
-        const [entry, row, ...cells] = line.split("\t");
+    const failed = [];
+    for (const line of runKey("tsv", separator, entries, afterFailed).replace(/\n$/, "").split("\n")) {
+        const [entry, row, ...cells] = line.split("\t").map(unescaped);
         if (row === "error") {
-            tables.set(entry, { error: cells.join("\t") });
+            tables.set(entry, {});
+            failed.push(entry);
         } else if (row !== "n") {
             const table = tables.get(entry) || { rows: [] };
             table.rows[Number(row)] = cells;
             tables.set(entry, table);
         }
     }
+    if (failed.length > 0) {
+        const shown = runKey("text", separator, entries, afterFailed).split("\n")
+            .filter((line) => line.startsWith("  ошибка: ")).map((line) => line.slice("  ошибка: ".length));
+        if (shown.length !== failed.length) {
+            throw new Error(`${keyProgram}: ${failed.length} failed entries in tsv, ${shown.length} in text`);
+        }
+        failed.forEach((entry, i) => { tables.get(entry).error = shown[i]; });
+    }
     return tables;
-}
-
-// The error box adds a full stop to a message whose last character comes
-// after the full stop in the code table.
-export function ErrorBoxMessage(message) {
-    return message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? message + "." : message;
 }

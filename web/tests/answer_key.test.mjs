@@ -5,33 +5,33 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { ErrorBoxMessage, HardEntries, KeyTables } from "./answer_key.mjs";
-import { EnterAndPress, OpenPage, PageAddress, PageState, StartBrowser } from "./page_fixture.mjs";
+import { hardEntries, keyTables } from "./answer_key.mjs";
+import { enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
 
 let browser;
-before(async () => { browser = await StartBrowser(); });
+before(async () => { browser = await startBrowser(); });
 after(async () => { await browser.close(); });
 
-const Cases = [
+const cases = [
     { language: "ru", separator: ",", edition: "file" },
     { language: "en-US", separator: ".", edition: "served" },
 ];
 
 describe("the answer key's tables", { concurrency: true }, () => {
-    for (const { language, separator, edition } of Cases) {
+    for (const { language, separator, edition } of cases) {
         test(`with language ${language} (${edition})`, async () => {
-            const expected = new Map([...KeyTables(separator), ...KeyTables(separator, HardEntries())]);
-            const address = await PageAddress(edition);
-            const { page, errors } = await OpenPage(browser, address.url, { language });
+            const expected = new Map([...keyTables(separator), ...keyTables(separator, hardEntries())]);
+            const address = await pageAddress(edition);
+            const { page, errors } = await openPage(browser, address.url, { language });
             const mismatches = [];
             for (const [entry, table] of expected) {
                 await page.goto(address.url, { waitUntil: "load" });
-                await EnterAndPress(page, entry);
-                const state = await PageState(page);
+                await enterAndPress(page, entry);
+                const state = await pageState(page);
                 const shown = table.error !== undefined
                     ? { error: state.errorBoxOpen ? state.errorMessage : null }
                     : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
-                const wanted = table.error !== undefined ? { error: ErrorBoxMessage(table.error) } : { rows: table.rows };
+                const wanted = table.error !== undefined ? { error: table.error } : { rows: table.rows };
                 if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
                     mismatches.push({ entry, shown, wanted });
                 }

@@ -3,14 +3,14 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { EnterAndPress, OpenPage, PageAddress, StartBrowser } from "./page_fixture.mjs";
+import { enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
 
 let browser, address;
-before(async () => { browser = await StartBrowser(); address = await PageAddress("file"); });
+before(async () => { browser = await startBrowser(); address = await pageAddress("file"); });
 after(async () => { await browser.close(); await address.stop(); });
 
 // What a copy puts on the clipboard, caught on its way there.
-function Copy(page) {
+function copyFromTable(page) {
     return page.evaluate(() => {
         const data = new DataTransfer();
         document.getElementById("Form2-StringGrid1").dispatchEvent(
@@ -20,36 +20,36 @@ function Copy(page) {
 }
 
 test("a dragged selection copies its block", async () => {
-    const { page } = await OpenPage(browser, address.url);
-    await EnterAndPress(page, "-3");
+    const { page } = await openPage(browser, address.url);
+    await enterAndPress(page, "-3");
     const from = await page.$("#cell-1-1"), to = await page.$("#cell-2-2");
     const start = await from.boundingBox(), end = await to.boundingBox();
     await page.mouse.move(start.x + 3, start.y + 10);
     await page.mouse.down();
     await page.mouse.move(end.x + end.width - 3, end.y + 10, { steps: 5 });
     await page.mouse.up();
-    const copied = await Copy(page);
+    const copied = await copyFromTable(page);
     assert.equal(copied.text, "9,04\t9,07\n-0,28\t-0,3");
     assert.match(copied.html, /<table><tr><td>9,04<\/td><td>9,07<\/td><\/tr><tr><td>-0,28<\/td><td>-0,3<\/td><\/tr><\/table>/);
     await page.close();
 });
 
 test("Ctrl+A in the table selects every trial", async () => {
-    const { page } = await OpenPage(browser, address.url);
-    await EnterAndPress(page, "37");
+    const { page } = await openPage(browser, address.url);
+    await enterAndPress(page, "37");
     await page.focus("#Form2-StringGrid1");
     await page.keyboard.down("Control");
     await page.keyboard.press("KeyA");
     await page.keyboard.up("Control");
-    const { text } = await Copy(page);
+    const { text } = await copyFromTable(page);
     assert.deepEqual(text.split("\n"), [
         "37,04\t37,07\t37,04\t37,01\t37", "3,72\t3,7\t3,74\t3,76\t3,78", "28,41\t26,87\t28,27\t28,43\t26,76"]);
     await page.close();
 });
 
 test("the arrow keys move the current cell, Shift widens the block", async () => {
-    const { page } = await OpenPage(browser, address.url);
-    await EnterAndPress(page, "37");
+    const { page } = await openPage(browser, address.url);
+    await enterAndPress(page, "37");
     await page.click("#cell-3-2");
     for (const key of ["ArrowRight", "ArrowDown", "ArrowDown"]) {
         await page.keyboard.press(key);
@@ -58,16 +58,16 @@ test("the arrow keys move the current cell, Shift widens the block", async () =>
     await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.up("Shift");
-    assert.equal((await Copy(page)).text, "3,74\t3,76\n28,27\t28,43");
+    assert.equal((await copyFromTable(page)).text, "3,74\t3,76\n28,27\t28,43");
     await page.keyboard.type("5");
     assert.equal(await page.$eval("#cell-4-3", (cell) => cell.textContent), "   28,43");
     await page.close();
 });
 
 test("with the focus elsewhere the browser copies as it always does", async () => {
-    const { page } = await OpenPage(browser, address.url);
-    await EnterAndPress(page, "37");
+    const { page } = await openPage(browser, address.url);
+    await enterAndPress(page, "37");
     await page.focus("#Form2-Memo1");
-    assert.deepEqual(await Copy(page), { text: "", html: "" });
+    assert.deepEqual(await copyFromTable(page), { text: "", html: "" });
     await page.close();
 });

@@ -5,30 +5,30 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { EnterAndPress, OpenPage, PageAddress, StartBrowser } from "./page_fixture.mjs";
+import { enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
 
 let browser, address;
-before(async () => { browser = await StartBrowser(); address = await PageAddress("served"); });
+before(async () => { browser = await startBrowser(); address = await pageAddress("served"); });
 after(async () => { await browser.close(); await address.stop(); });
 
-function Boxes(page, ids) {
+function boxesOf(page, ids) {
     return page.evaluate((names) => Object.fromEntries(names.map((id) => {
         const box = document.getElementById(id).getBoundingClientRect();
         return [id, [box.left, box.top, box.width, box.height].map(Math.round)];
     })), ids);
 }
 
-const SidewaysScroll = (page) => page.evaluate(
+const sidewaysScroll = (page) => page.evaluate(
     () => document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth);
 
 test("the desktop layout of both windows", async () => {
-    const { page } = await OpenPage(browser, address.url);
-    const entry = await Boxes(page, ["Form1", "Form1-Button1", "Form1-Edit1"]);
+    const { page } = await openPage(browser, address.url);
+    const entry = await boxesOf(page, ["Form1", "Form1-Button1", "Form1-Edit1"]);
     assert.deepEqual(entry.Form1, [373, 373, 534, 277], "centred at its designed size");
     assert.deepEqual(entry["Form1-Button1"].slice(2), [105, 33]);
     assert.deepEqual(entry["Form1-Edit1"].slice(2), [105, 47]);
-    await EnterAndPress(page, "37");
-    const labWork = await Boxes(page, ["Form2-Panel1", "Form2-Panel2", "Form2-StringGrid1", "Form2-Image1",
+    await enterAndPress(page, "37");
+    const labWork = await boxesOf(page, ["Form2-Panel1", "Form2-Panel2", "Form2-StringGrid1", "Form2-Image1",
                                        "Form2-Memo1", "cell-0-1", "cell-1-1"]);
     assert.deepEqual(labWork, {
         "Form2-Panel1": [24, 64, 697, 641], "Form2-Panel2": [760, 232, 489, 473],
@@ -40,11 +40,11 @@ test("the desktop layout of both windows", async () => {
 
 test("narrow screens stack the table, the instructions and the diagram", async () => {
     for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 740 }, { width: 800, height: 600 }]) {
-        const { page } = await OpenPage(browser, address.url, { viewport });
-        assert.equal(await SidewaysScroll(page), 0, `entry window at ${viewport.width}`);
-        await EnterAndPress(page, "-7,5");
-        assert.equal(await SidewaysScroll(page), 0, `lab-work page at ${viewport.width}`);
-        const boxes = await Boxes(page, ["Form2-StringGrid1", "Form2-Panel2", "Form2-Panel1", "cell-5-2"]);
+        const { page } = await openPage(browser, address.url, { viewport });
+        assert.equal(await sidewaysScroll(page), 0, `entry window at ${viewport.width}`);
+        await enterAndPress(page, "-7,5");
+        assert.equal(await sidewaysScroll(page), 0, `lab-work page at ${viewport.width}`);
+        const boxes = await boxesOf(page, ["Form2-StringGrid1", "Form2-Panel2", "Form2-Panel1", "cell-5-2"]);
         assert.ok(boxes["Form2-StringGrid1"][1] < boxes["Form2-Panel2"][1]);
         assert.ok(boxes["Form2-Panel2"][1] < boxes["Form2-Panel1"][1]);
         const cell = boxes["cell-5-2"];
@@ -57,8 +57,8 @@ test("narrow screens stack the table, the instructions and the diagram", async (
 });
 
 test("printing gives one A4 page", async () => {
-    const { page } = await OpenPage(browser, address.url);
-    await EnterAndPress(page, "37");
+    const { page } = await openPage(browser, address.url);
+    await enterAndPress(page, "37");
     const pdf = Buffer.from(await page.pdf({ format: "A4", preferCSSPageSize: true })).toString("latin1");
     assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1);
     await page.emulateMediaType("print");

@@ -6,17 +6,17 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
-import { ServeFolder } from "../serve.mjs";
+import { serveFolder } from "../serve.mjs";
 
-const Here = path.dirname(fileURLToPath(import.meta.url));
-export const SourceDir = path.resolve(Here, "..", "..");
-export const WebBuild = path.resolve(process.env.LAB5_WEB_BUILD || path.join(SourceDir, "build-web"));
-const Chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const sourceDir = path.resolve(here, "..", "..");
+export const webBuild = path.resolve(process.env.LAB5_WEB_BUILD || path.join(sourceDir, "build-web"));
+const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
 
 // Starts Chromium with language as its user interface's language.
-export async function StartBrowser(language = "ru") {
+export async function startBrowser(language = "ru") {
     return puppeteer.launch({
-        executablePath: Chromium,
+        executablePath: chromiumPath,
         headless: true,
         args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking",
                "--disable-dev-shm-usage", `--lang=${language}`],
@@ -27,18 +27,18 @@ export async function StartBrowser(language = "ru") {
 
 // The page's two editions: edition "file" is lab5.html opened from the disk,
 // "served" the folder served on 127.0.0.1. Returns the address and a stop().
-export async function PageAddress(edition) {
+export async function pageAddress(edition) {
     if (edition === "file") {
-        return { url: pathToFileURL(path.join(WebBuild, "lab5.html")).href, stop: async () => {} };
+        return { url: pathToFileURL(path.join(webBuild, "lab5.html")).href, stop: async () => {} };
     }
-    const server = await ServeFolder(path.join(WebBuild, "site"));
+    const server = await serveFolder(path.join(webBuild, "site"));
     return { url: `http://127.0.0.1:${server.address().port}/`,
              stop: () => new Promise((resolve) => server.close(resolve)) };
 }
 
 // Sets the user's preferred language ("ru", "en-US"), the one the page's
 // number formatting follows, as the browser's language settings would.
-export async function SetPreferredLanguage(page, language) {
+export async function setPreferredLanguage(page, language) {
     const session = await page.createCDPSession();
     await session.send("Network.setUserAgentOverride",
                        { userAgent: await page.browser().userAgent(), acceptLanguage: language });
@@ -47,11 +47,11 @@ export async function SetPreferredLanguage(page, language) {
 // Opens the page in a new tab; records every request that leaves the page
 // and every console error or page error (a refused Content-Security-Policy
 // shows as one).
-export async function OpenPage(browser, url,
+export async function openPage(browser, url,
                                { language = "ru", viewport = { width: 1280, height: 1024 } } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
-    await SetPreferredLanguage(page, language);
+    await setPreferredLanguage(page, language);
     const requests = [], errors = [];
     // A data: address is part of the page, no request to anywhere.
     page.on("request", (request) => {
@@ -67,22 +67,22 @@ export async function OpenPage(browser, url,
 }
 
 // Whether the press has finished: the entry window gone, or the error box up.
-export async function WaitForPressDone(page) {
+export async function waitForPressDone(page) {
     await page.waitForFunction(() => document.getElementById("Form1").hidden
         || document.getElementById("ErrorBox").open);
 }
 
 // Types text into the entry box as a replacement of its text and presses
 // the button with the mouse; returns once the press has finished.
-export async function EnterAndPress(page, text) {
+export async function enterAndPress(page, text) {
     await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
     await page.click("#Form1-Button1");
-    await WaitForPressDone(page);
+    await waitForPressDone(page);
 }
 
 // What the student sees after a press: the table's 6 × 4 cell texts as
 // rows, whether each window is shown, and the error box's caption and text.
-export async function PageState(page) {
+export async function pageState(page) {
     return page.evaluate(() => {
         const rows = [];
         for (let row = 0; row < 4; ++row) {
@@ -105,7 +105,7 @@ export async function PageState(page) {
     });
 }
 
-export async function CloseErrorBox(page) {
+export async function closeErrorBox(page) {
     await page.click("#ErrorBox-ok");
     await page.waitForFunction(() => !document.getElementById("ErrorBox").open);
 }

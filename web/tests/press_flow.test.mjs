@@ -5,19 +5,19 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { ErrorBoxMessage, KeyTables } from "./answer_key.mjs";
+import { keyTables } from "./answer_key.mjs";
 import {
-    CloseErrorBox, OpenPage, PageAddress, PageState, SetPreferredLanguage, StartBrowser, WaitForPressDone,
+    closeErrorBox, openPage, pageAddress, pageState, setPreferredLanguage, startBrowser, waitForPressDone,
 } from "./page_fixture.mjs";
 
 let browser;
-before(async () => { browser = await StartBrowser(); });
+before(async () => { browser = await startBrowser(); });
 after(async () => { await browser.close(); });
 
-const Trials = (state) => state.rows.map((row) => row.slice(1));
-const Key = (entry, afterFailed = []) => KeyTables(",", [entry], afterFailed).get(entry);
+const trials = (state) => state.rows.map((row) => row.slice(1));
+const keyTable = (entry, afterFailed = []) => keyTables(",", [entry], afterFailed).get(entry);
 
-async function Selection(page) {
+async function selection(page) {
     return page.evaluate(() => {
         const edit = document.getElementById("Form1-Edit1");
         return [edit.selectionStart, edit.selectionEnd];
@@ -25,7 +25,7 @@ async function Selection(page) {
 }
 
 // Clicks into the entry box, replaces its text by typing, as a student does.
-async function TypeEntry(page, text) {
+async function typeEntry(page, text) {
     await page.click("#Form1-Edit1", { clickCount: 3 });
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text);
@@ -34,35 +34,35 @@ async function TypeEntry(page, text) {
 for (const edition of ["file", "served"]) {
     describe(`the ${edition} page`, () => {
         let address;
-        before(async () => { address = await PageAddress(edition); });
+        before(async () => { address = await pageAddress(edition); });
         after(async () => { await address.stop(); });
 
         test("keys of the entry window, Enter on the button presses it", async () => {
-            const { page, errors } = await OpenPage(browser, address.url);
-            let state = await PageState(page);
+            const { page, errors } = await openPage(browser, address.url);
+            let state = await pageState(page);
             assert.equal(state.focused, "Form1-Button1");
             assert.equal(state.labWorkShown, false);
             await page.keyboard.press("Tab");
-            assert.equal((await PageState(page)).focused, "Form1-Edit1");
-            assert.deepEqual(await Selection(page), [0, 1]);
+            assert.equal((await pageState(page)).focused, "Form1-Edit1");
+            assert.deepEqual(await selection(page), [0, 1]);
             await page.keyboard.press("Enter");
             await page.keyboard.press("Escape");
-            state = await PageState(page);
+            state = await pageState(page);
             assert.equal(state.labWorkShown, false);
             assert.equal(state.entryShown, true);
             await page.keyboard.down("Shift");
             await page.keyboard.press("Tab");
             await page.keyboard.up("Shift");
-            assert.equal((await PageState(page)).focused, "Form1-Button1");
+            assert.equal((await pageState(page)).focused, "Form1-Button1");
             await page.keyboard.press("Tab");
             await page.keyboard.press("Tab");
-            assert.equal((await PageState(page)).focused, "Form1-Button1");
+            assert.equal((await pageState(page)).focused, "Form1-Button1");
             await page.keyboard.press("Escape");
-            assert.equal((await PageState(page)).entryShown, true);
+            assert.equal((await pageState(page)).entryShown, true);
             await page.keyboard.press("Enter");
-            await WaitForPressDone(page);
-            state = await PageState(page);
-            assert.deepEqual(Trials(state), Key("1").rows);
+            await waitForPressDone(page);
+            state = await pageState(page);
+            assert.deepEqual(trials(state), keyTable("1").rows);
             assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [false, true, false]);
             assert.deepEqual(state.rows.map((row) => row[0]),
                              ["", "ТОЛЩИНА ПЛАСТИНЫ, (мм)", "ВЕРХ.МЕТКА, h1 (мм)", "НИЖН. МЕТКА, h2 (мм)"]);
@@ -71,37 +71,37 @@ for (const edition of ["file", "served"]) {
         });
 
         test("Space on the button presses it", async () => {
-            const { page } = await OpenPage(browser, address.url);
+            const { page } = await openPage(browser, address.url);
             await page.keyboard.press("Space");
-            await WaitForPressDone(page);
-            assert.deepEqual(Trials(await PageState(page)), Key("1").rows);
+            await waitForPressDone(page);
+            assert.deepEqual(trials(await pageState(page)), keyTable("1").rows);
             await page.close();
         });
 
         test("a failure, then the corrected entry; no request after load", async () => {
-            const { page, requests, errors } = await OpenPage(browser, address.url);
+            const { page, requests, errors } = await openPage(browser, address.url);
             const loaded = requests.length;
-            await TypeEntry(page, "abc");
+            await typeEntry(page, "abc");
             await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            let state = await PageState(page);
+            await waitForPressDone(page);
+            let state = await pageState(page);
             assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [true, true, true]);
             assert.equal(state.errorCaption, "lab5");
-            assert.equal(state.errorMessage, ErrorBoxMessage(Key("abc").error));
+            assert.equal(state.errorMessage, keyTable("abc").error);
             assert.equal(state.focused, "ErrorBox-ok");
             const empty = ["", "", "", "", ""];
-            assert.deepEqual(Trials(state), [["     1", "", "", "", ""], empty, empty, empty]);
+            assert.deepEqual(trials(state), [["     1", "", "", "", ""], empty, empty, empty]);
             // The box is modal: the entry window takes no click while it is open.
             await page.click("#Form1-Button1").catch(() => {});
-            assert.equal((await PageState(page)).errorBoxOpen, true);
-            await CloseErrorBox(page);
-            state = await PageState(page);
+            assert.equal((await pageState(page)).errorBoxOpen, true);
+            await closeErrorBox(page);
+            state = await pageState(page);
             assert.equal(state.focused, "Form1-Button1");
-            await TypeEntry(page, "37");
+            await typeEntry(page, "37");
             await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            state = await PageState(page);
-            assert.deepEqual(Trials(state), Key("37").rows);
+            await waitForPressDone(page);
+            state = await pageState(page);
+            assert.deepEqual(trials(state), keyTable("37").rows);
             assert.deepEqual([state.entryShown, state.labWorkShown], [false, true]);
             assert.equal(requests.length, loaded, requests.slice(loaded).join(" "));
             assert.deepEqual(errors, []);
@@ -109,36 +109,36 @@ for (const edition of ["file", "served"]) {
         });
 
         test("after an overflow the sequence has moved on by one draw", async () => {
-            const { page } = await OpenPage(browser, address.url);
-            await TypeEntry(page, "1E4932");
+            const { page } = await openPage(browser, address.url);
+            await typeEntry(page, "1E4932");
             await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            const state = await PageState(page);
+            await waitForPressDone(page);
+            const state = await pageState(page);
             assert.equal(state.errorMessage, "Floating point overflow.");
-            assert.deepEqual(Trials(state)[0], ["     1", "", "", "", ""]);
-            await CloseErrorBox(page);
-            await TypeEntry(page, "37");
+            assert.deepEqual(trials(state)[0], ["     1", "", "", "", ""]);
+            await closeErrorBox(page);
+            await typeEntry(page, "37");
             await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            assert.deepEqual(Trials(await PageState(page)), Key("37", ["1E4932"]).rows);
+            await waitForPressDone(page);
+            assert.deepEqual(trials(await pageState(page)), keyTable("37", ["1E4932"]).rows);
             await page.close();
         });
     });
 }
 
 test("the separator follows a change of the user's language", async () => {
-    const address = await PageAddress("file");
-    const { page } = await OpenPage(browser, address.url, { language: "en-US" });
-    await SetPreferredLanguage(page, "ru");
+    const address = await pageAddress("file");
+    const { page } = await openPage(browser, address.url, { language: "en-US" });
+    await setPreferredLanguage(page, "ru");
     await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
     await page.keyboard.press("Enter");
-    await WaitForPressDone(page);
-    assert.deepEqual(Trials(await PageState(page)), Key("1").rows);
+    await waitForPressDone(page);
+    assert.deepEqual(trials(await pageState(page)), keyTable("1").rows);
     await page.close();
 });
 
 test("the served folder sends its Content-Security-Policy", async () => {
-    const address = await PageAddress("served");
+    const address = await pageAddress("served");
     for (const name of ["", "main.js", "lab5_table.wasm"]) {
         const response = await fetch(address.url + name);
         assert.equal(response.status, 200);

@@ -93,7 +93,8 @@ def print_alert(title):
     alert = wait_for(f'the error box "{title}"', lambda: top_level(title, pyatspi.ROLE_ALERT))
     message = wait_for(
         "the error box's message",
-        lambda: pyatspi.findDescendant(alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name),
+        lambda: pyatspi.findDescendant(
+            alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name),
     )
     print(message.name)
 
