@@ -61,7 +61,7 @@ test("roles, names and descriptions", async () => {
     Find = await AccessibleNodes(page);
     const box = Find("alertdialog", "lab5");
     assert.ok(box, "the error box is an alert dialog named by its caption");
-    assert.equal(box.description, "'' is not a valid floating point value.");
+    assert.equal(box.description, "'\u2068\u2069' is not a valid floating point value.");
     await CloseErrorBox(page);
     Find = await AccessibleNodes(page);
     const table = Find("table", "Таблица измерений");

@@ -41,7 +41,11 @@ export function KeyTables(separator, entries = [], afterFailed = []) {
 }
 
 // The error box adds a full stop to a message whose last character comes
-// after the full stop in the code table.
+// after the full stop in the code table, and shows the student's text, the
+// part between the quotes, isolated from the program's words: first strong
+// isolate before it, pop directional isolate after it.
 export function ErrorBoxMessage(message) {
-    return message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? message + "." : message;
+    const stopped = message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? message + "." : message;
+    const quoted = /^'(.*)('[^']*)$/s.exec(stopped);
+    return quoted ? `'\u2068${quoted[1]}\u2069${quoted[2]}` : stopped;
 }
