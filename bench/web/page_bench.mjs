@@ -7,6 +7,8 @@
 //     local server (goal: at most 1.5 times);
 //   - from a press of the button to the frame that paints the filled table
 //     (goal: within one 16 ms frame);
+//   - from a press with a pasted megabyte in the entry box to the frame that
+//     paints the error box, against the same press with abc;
 //   - the size of lab5.html (goal: at most 250 KB).
 // Runs are alternated; medians are printed.
 //   node bench/web/page_bench.mjs [RUNS]
@@ -64,6 +66,28 @@ async function TimeToTable(browser, url) {
     return time;
 }
 
+// Milliseconds from a click on the button, with the entry holding text, to
+// the frame that paints the error box with its message.
+async function TimeToErrorBox(browser, url, text) {
+    const { page } = await OpenPage(browser, url);
+    await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    const time = await page.evaluate(() => new Promise((resolve) => {
+        const pressed = performance.now();
+        document.getElementById("Form1-Button1").click();
+        const Wait = () => requestAnimationFrame(() => {
+            if (document.getElementById("ErrorBox").open) {
+                resolve(performance.now() - pressed);
+            } else {
+                Wait();
+            }
+        });
+        Wait();
+    }));
+    await page.close();
+    return time;
+}
+
 const browser = await StartBrowser();
 const served = await PageAddress("served");
 const file = await PageAddress("file");
@@ -73,6 +97,8 @@ const baselineServer = await ServeFolder(BaselineFolder);
 const servedBaseline = `http://127.0.0.1:${baselineServer.address().port}/`;
 const focus = { baseline: [], single: [], servedBaseline: [], served: [] };
 const table = [];
+const errorBox = { abc: [], megabyte: [] };
+const errorTexts = { abc: "abc", megabyte: "7".repeat(1 << 20) };
 const urls = { baseline: Baseline, single: file.url, servedBaseline, served: served.url };
 for (let i = 0; i < Runs; ++i) {
     const order = i % 2 ? ["served", "servedBaseline", "single", "baseline"]
@@ -81,6 +107,9 @@ for (let i = 0; i < Runs; ++i) {
         focus[name].push(await TimeToFocus(browser, urls[name]));
     }
     table.push(await TimeToTable(browser, file.url));
+    for (const name of i % 2 ? ["megabyte", "abc"] : ["abc", "megabyte"]) {
+        errorBox[name].push(await TimeToErrorBox(browser, file.url, errorTexts[name]));
+    }
 }
 await browser.close();
 await served.stop();
@@ -101,3 +130,7 @@ for (const name of ["baseline", "single", "servedBaseline", "served"]) {
 const press = Median(table);
 console.log(`${"press to the table's frame".padEnd(30)}${press.toFixed(1).padStart(8)}${press > 16 ? "  (above one 16 ms frame)" : ""}`);
 console.log(`${"lab5.html".padEnd(30)}${(size / 1024).toFixed(1).padStart(8)} KB${size > 250 * 1024 ? "  (above the 250 KB goal)" : ""}`);
+const boxAbc = Median(errorBox.abc);
+const boxMegabyte = Median(errorBox.megabyte);
+console.log(`${"press to the error box, abc".padEnd(30)}${boxAbc.toFixed(1).padStart(8)}${"1.00x".padStart(12)}`);
+console.log(`${"press to the error box, 1 MB".padEnd(30)}${boxMegabyte.toFixed(1).padStart(8)}${((boxMegabyte / boxAbc).toFixed(2) + "x").padStart(12)}`);
