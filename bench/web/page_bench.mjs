@@ -43,47 +43,31 @@ async function TimeToFocus(browser, url) {
     return time;
 }
 
-// Milliseconds from a click on the button to the frame that paints the
-// filled table.
-async function TimeToTable(browser, url) {
+// Milliseconds from a click on the button, with the entry holding text (its
+// initial text by default), to the frame that paints the filled table or the
+// error box.
+async function TimeToFrame(browser, url, until, text = null) {
     const { page } = await OpenPage(browser, url);
+    if (text !== null) {
+        await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
+    }
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
-    const time = await page.evaluate(() => new Promise((resolve) => {
+    const time = await page.evaluate((awaited) => new Promise((resolve) => {
+        const done = awaited === "table" ? () => document.getElementById("cell-5-3").textContent !== ""
+                                         : () => document.getElementById("ErrorBox").open;
         const pressed = performance.now();
         document.getElementById("Form1-Button1").click();
         // A frame's callbacks run once its rendering starts, right before
         // it is painted.
         const Wait = () => requestAnimationFrame(() => {
-            if (document.getElementById("cell-5-3").textContent !== "") {
+            if (done()) {
                 resolve(performance.now() - pressed);
             } else {
                 Wait();
             }
         });
         Wait();
-    }));
-    await page.close();
-    return time;
-}
-
-// Milliseconds from a click on the button, with the entry holding text, to
-// the frame that paints the error box with its message.
-async function TimeToErrorBox(browser, url, text) {
-    const { page } = await OpenPage(browser, url);
-    await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
-    const time = await page.evaluate(() => new Promise((resolve) => {
-        const pressed = performance.now();
-        document.getElementById("Form1-Button1").click();
-        const Wait = () => requestAnimationFrame(() => {
-            if (document.getElementById("ErrorBox").open) {
-                resolve(performance.now() - pressed);
-            } else {
-                Wait();
-            }
-        });
-        Wait();
-    }));
+    }), until);
     await page.close();
     return time;
 }
@@ -106,9 +90,9 @@ for (let i = 0; i < Runs; ++i) {
     for (const name of order) {
         focus[name].push(await TimeToFocus(browser, urls[name]));
     }
-    table.push(await TimeToTable(browser, file.url));
+    table.push(await TimeToFrame(browser, file.url, "table"));
     for (const name of i % 2 ? ["megabyte", "abc"] : ["abc", "megabyte"]) {
-        errorBox[name].push(await TimeToErrorBox(browser, file.url, errorTexts[name]));
+        errorBox[name].push(await TimeToFrame(browser, file.url, "box", errorTexts[name]));
     }
 }
 await browser.close();
