@@ -4,9 +4,12 @@
 #include "accessible_form.h"
 #include "application_title.h"
 #include "caught_exception.h"
-#include "error_box_text.h"
+#include "error_box_recall.h"
+#include "isolated_entry_text.h"
+#include "out_of_memory.h"
 #include "program_state.h"
 #include "stay_on_top_suspension.h"
+#include "toolkit_translation.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -21,14 +24,28 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The program takes no arguments: the toolkit sees only the program's name,
+// so that none of its own options (-reverse, -style, -platform) applies.
+int& WithoutArguments(int& argc)
+{
+    argc = std::min(argc, 1);
+    return argc;
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(WithoutArguments(argc), argv)
     , title_(ApplicationTitle(applicationFilePath()))
 {
     Application = this;
     SetFormHost(this);
     InstallAccessibleForms();
     setApplicationVersion(QStringLiteral(LAB5_VERSION));
+    toolkitTranslation_ = RussianToolkitTranslation();
+    installTranslator(toolkitTranslation_.get());
     // Read as PNG outright: probing the format would load every image format
     // plugin installed, and the program uses none of them.
     QImageReader icon(QStringLiteral(":/lab5.png"), "png");
@@ -107,12 +124,22 @@ void TApplication::ShowException(const Exception& error)
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const StayOnTopSuspension suspension;
-        QMessageBox box(QMessageBox::Critical, title_, QString(), QMessageBox::Ok);
+        // Transient for a window of the program, so that the window system
+        // minimises and restores the box with it and lists the two as one,
+        // instead of for the toolkit's hidden leader window: for the main
+        // window while it is up, which the window system then keeps above
+        // the others with the box, else for the window the student was in.
+        TForm* const mainForm = mainForm_ && mainForm_->isVisible() ? mainForm_ : nullptr;
+        QWidget* const owner = mainForm                                    ? mainForm
+                               : activeWindow && activeWindow->isVisible() ? activeWindow.data()
+                                                                           : nullptr;
+        QMessageBox box(QMessageBox::Critical, title_, QString(), QMessageBox::Ok, owner);
         // The message holds the student's text, which is shown as typed and
         // never read as markup.
         box.setTextFormat(Qt::PlainText);
-        box.setText(ErrorBoxText(error.Message));
+        box.setText(IsolatedEntryText(error.Message));
         box.setWindowModality(Qt::ApplicationModal);
+        const ErrorBoxRecall recall(&box);
         box.exec();
     }
     if (!activeWindow)
@@ -128,6 +155,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        EndOutOfMemory();
     } catch (...) {
         HandleException(CaughtException());
     }

@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <new>
@@ -17,6 +18,8 @@ class TForm;
 
 class TApplication : public QApplication, public TFormHost {
 public:
+    // The arguments after the program's name are ignored: argc is set to at
+    // most 1.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -43,12 +46,16 @@ public:
     // Resets the form's global reference and deletes it later.
     void ReleaseForm(TForm* form) override;
     // The error box: application-modal, the title as caption, one OK button,
-    // the message as plain text in the form ErrorBoxText gives it.
+    // the message as plain text in the form IsolatedEntryText gives it; transient
+    // for the main window while it is up, else for the window the student was
+    // in, and brought back when any window of the application gets the focus
+    // (ErrorBoxRecall).
     void ShowException(const Exception& error);
 
     const QString& Title() const { return title_; }
 
-    // The guard around the delivery of every event.
+    // The guard around the delivery of every event. A failed allocation ends
+    // the program (EndOutOfMemory) instead of reaching the error box.
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
@@ -66,6 +73,7 @@ private:
     TForm* mainForm_ = nullptr;
     std::vector<OwnedForm> forms_;
     bool terminated_ = false;
+    std::unique_ptr<QTranslator> toolkitTranslation_;
     // Refreshes the decimal separator on the system's settings broadcasts;
     // only Windows has one.
     std::unique_ptr<QAbstractNativeEventFilter> settingsChangeFilter_;

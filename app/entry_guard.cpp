@@ -2,11 +2,16 @@
 
 #include "TApplication.h"
 #include "caught_exception.h"
+#include "out_of_memory.h"
+
+#include <new>
 
 int RunGuarded(const std::function<void()>& program)
 {
     try {
         program();
+    } catch (const std::bad_alloc&) {
+        EndOutOfMemory();
     } catch (...) {
         Application->ShowException(CaughtException());
     }

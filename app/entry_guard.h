@@ -3,5 +3,6 @@
 #include <functional>
 
 // Runs the program; an error that escapes it is shown in the error box.
-// Returns the exit code: 0 on every path.
+// Returns the exit code: 0 on every path but a failed allocation, which ends
+// the program as EndOutOfMemory says.
 int RunGuarded(const std::function<void()>& program);

@@ -3,6 +3,7 @@
 #include "TFormHost.h"
 #include "TStringGrid.h"
 #include "Unit2.h"
+#include "line_break_removal.h"
 #include "program_state.h"
 #include "trial_generator.h"
 
@@ -12,6 +13,8 @@ TForm1::TForm1(QWidget* parent)
     : TForm(parent)
 {
     setupUi(this);
+    // A one-line box: a pasted line break would end up in the number's text.
+    Edit1->setValidator(new LineBreakRemoval(Edit1));
     connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
     AfterConstruction();
 }

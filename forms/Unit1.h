@@ -4,7 +4,8 @@
 // measurement table and hides this window. It is the application's main
 // window; its layout, texts and colours come from Unit1.ui.
 // Its controls (Label1, Label2, Button1, Edit1) are the public members that
-// the description's class Ui::TForm1 declares.
+// the description's class Ui::TForm1 declares. Edit1 takes any character but
+// a line break (LineBreakRemoval).
 #include "TForm.h"
 #include "ui_Unit1.h"
 

@@ -69,14 +69,12 @@ void TForm::Show()
 {
     SetVisible(true);
     // A window the user minimised is visible all the same; it comes back in
-    // its state, as a hidden one would. Asked through Qt, a maximised window
-    // would pass through the normal state, which the first-restore fit would
-    // take for the user's restore.
-    if (isMinimized() && windowState_ != wsMinimized) {
-        const bool hadItsState = windowState_ == wsMaximized ? isMaximized() : !isMaximized();
-        if (!hadItsState || !MapMinimisedWindow(this))
-            ShowInState();
-    }
+    // the state it had before, maximised or restored by the user, as Show
+    // only brings a visible window to the front. Asked through Qt, a
+    // maximised window would pass through the normal state, which the
+    // first-restore fit would take for the user's restore.
+    if (isMinimized() && windowState_ != wsMinimized && !MapMinimisedWindow(this))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     FormHost().FormActivated(this);

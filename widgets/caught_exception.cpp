@@ -1,11 +1,15 @@
 #include "caught_exception.h"
 
+#include <new>
+
 Exception CaughtException()
 {
     try {
         throw;
     } catch (const Exception& error) {
         return error;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         return Exception("");
     }

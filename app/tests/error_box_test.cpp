@@ -1,4 +1,6 @@
+#include "TFormHost.h"
 #include "Unit1.h"
+#include "entry_guard.h"
 #include "param_name.h"
 #include "program_fixture.h"
 #include "qt_printing.h"
@@ -6,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -18,7 +21,7 @@ TEST_F(ErrorBoxTest, ShowsTheMessageWithAFullStopInAnApplicationModalStopBox)
         [] { Application->HandleException(EConvertError("'abc' is not a valid floating point value")); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, Application->Title());
-    EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'\u2068abc\u2069' is not a valid floating point value.");
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     EXPECT_EQ(boxes[0].modality, Qt::ApplicationModal);
@@ -32,7 +35,7 @@ TEST_F(ErrorBoxTest, ShowsTheTypedTextAsPlainTextNeverAsMarkup)
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
-    EXPECT_EQ(boxes[0].text, "'<b>37</b><img src=\"x.png\">' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'\u2068<b>37</b><img src=\"x.png\">\u2069' is not a valid floating point value.");
 }
 
 TEST_F(ErrorBoxTest, ALongTextGivesABoxThatFitsTheScreen)
@@ -117,5 +120,35 @@ INSTANTIATE_TEST_SUITE_P(
                     HandlerError{"StandardError", [] { throw std::logic_error("not ours"); }, ""},
                     HandlerError{"AnythingElse", [] { throw 42; }, ""}),
     ParamName());
+
+// After a failed allocation the toolkit's state cannot be trusted: no box,
+// one line on standard error and a failed exit, wherever it was raised.
+using AllocationFailureAtStartUp = ProgramTest;
+class AllocationFailure : public ProgramTest, public testing::WithParamInterface<HandlerError> {};
+
+TEST_P(AllocationFailure, EndsTheProgramSayingOutOfMemory)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            FailingReceiver receiver(GetParam().raise);
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&receiver, &event);
+        },
+        testing::ExitedWithCode(1),
+        "lab5: out of memory\n");
+}
+
+TEST_F(AllocationFailureAtStartUp, EndsTheProgramSayingOutOfMemory)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunGuarded([] { throw std::bad_alloc(); }), testing::ExitedWithCode(1), "lab5: out of memory\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Raised, AllocationFailure,
+                         testing::Values(HandlerError{"InTheToolkit", [] { throw std::bad_alloc(); }, ""},
+                                         HandlerError{
+                                             "InAHandler", [] { CallHandler([] { throw std::bad_alloc(); }); }, ""}),
+                         ParamName());
 
 }  // namespace

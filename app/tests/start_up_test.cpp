@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <stdexcept>
 
@@ -33,6 +34,19 @@ TEST_F(StartUpTest, ShowsOnlyTheEntryWindowAndLabelsTheHiddenTable)
     EXPECT_EQ(QString(Form2->StringGrid1->Cells[0][1]), "ТОЛЩИНА ПЛАСТИНЫ, (мм)");
     EXPECT_EQ(QString(Form2->StringGrid1->Cells[0][3]), "НИЖН. МЕТКА, h2 (мм)");
     EXPECT_EQ(QString(Form2->StringGrid1->Cells[1][0]), "");
+}
+
+// The toolkit's own options on the command line change nothing: the entry
+// window is not mirrored, no style is forced, and no argument is kept.
+TEST(StartUpArguments, AreIgnored)
+{
+    char name[] = "lab5", reverse[] = "-reverse", style[] = "-style", windows[] = "windows";
+    char* argv[] = {name, reverse, style, windows, nullptr};
+    int argc = 4;
+    const TApplication application(argc, argv);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QCoreApplication::arguments(), QStringList{"lab5"});
+    EXPECT_NE(QApplication::style()->name(), "windows");
 }
 
 // Centred by its outer size, frame included, and sized to it once the
@@ -173,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, ErrorEscapingStartUp,
     testing::Values(EscapingError{"Exception",
                                   [] { throw EConvertError("'x' is not a valid floating point value"); },
-                                  "'x' is not a valid floating point value."},
+                                  "'\u2068x\u2069' is not a valid floating point value."},
                     EscapingError{"FailedWindow", [] { Application->CreateForm(Broken); }, "broken window."},
                     EscapingError{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
                     EscapingError{"AnythingElse", [] { throw 5; }, ""}),

@@ -1,8 +1,9 @@
 // Times a failed press of the Enter button until its error box is painted,
 // with a pasted megabyte of text against "abc", alternated in one run, and
-// prints the medians and their ratio. What remains for the long text is the
-// copying of a megabyte on its way from the entry box to the error, not the
-// box's layout.
+// prints the medians and their ratios. What remains for the long Latin text
+// is the copying of a megabyte on its way from the entry box to the error,
+// not the box's layout; for mixed Latin and Hebrew it is the shaping of the
+// whole text by the entry box, which repaints it behind the box.
 #include "TApplication.h"
 #include "Unit1.h"
 #include "start_up.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,35 +93,38 @@ int main(int argc, char* argv[])
     BoxPaintWatcher watcher;
     application.installEventFilter(&watcher);
 
-    const QString shortText = QStringLiteral("abc");
-    const QString longText(1 << 20, u'x');
-    // The first press shows the lab-work window; neither text pays for it.
-    watcher.Press(shortText);
-    watcher.Press(longText);
-    std::vector<double> shortTimes, longTimes;
+    // The megabyte of mixed Latin and Hebrew with directional overrides that
+    // students' tools produce: the entry box shapes it on every repaint, and
+    // the toolkit offers no way to paint less of a line edit's text.
+    QString mixed;
+    for (int i = 0; i < 125000; ++i)
+        mixed += QStringLiteral("a\u05D0\u202E1\u202C");
+    const std::vector<std::pair<const char*, QString>> texts = {
+        {"abc", QStringLiteral("abc")}, {"1 MB paste", QString(1 << 20, u'x')}, {"1 MB Latin and Hebrew", mixed}};
+    // The first press shows the lab-work window; no text pays for it.
+    for (const auto& text : texts)
+        watcher.Press(text.second);
+    std::vector<std::vector<double>> times(texts.size());
     for (int run = 0; run < Runs; ++run) {
-        // In turn first and second, so that neither gains from order.
-        if (run % 2 == 0) {
-            shortTimes.push_back(watcher.Press(shortText));
-            longTimes.push_back(watcher.Press(longText));
-        } else {
-            longTimes.push_back(watcher.Press(longText));
-            shortTimes.push_back(watcher.Press(shortText));
+        // Each text in turn first, so that none gains from order.
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::size_t which = (i + std::size_t(run)) % texts.size();
+            times[which].push_back(watcher.Press(texts[which].second));
         }
     }
-    if (std::min(*std::min_element(shortTimes.begin(), shortTimes.end()),
-                 *std::min_element(longTimes.begin(), longTimes.end()))
-        < 0) {
-        std::fprintf(stderr, "error box: a press showed no box\n");
-        return 1;
+    for (const std::vector<double>& each : times) {
+        if (*std::min_element(each.begin(), each.end()) < 0) {
+            std::fprintf(stderr, "error box: a press showed no box\n");
+            return 1;
+        }
     }
-    const double shortMedian = Median(shortTimes), longMedian = Median(longTimes);
-    const double ratio = longMedian / shortMedian;
-    std::printf("%-34s%12s\n", ("press to error box, median of " + std::to_string(Runs)).c_str(), "ms");
-    std::printf("%-34s%12.2f\n", "abc", shortMedian);
-    std::printf("%-34s%12.2f\n", "1 MB paste", longMedian);
-    std::printf("%-34s%11.2fx\n", "1 MB paste / abc", ratio);
-    if (longMedian > FreezeMs)
-        std::printf("the 1 MB paste's box takes over %.0f ms: the program freezes\n", FreezeMs);
+    const double shortMedian = Median(times[0]);
+    std::printf("%-34s%12s%12s\n", ("press to error box, median of " + std::to_string(Runs)).c_str(), "ms", "/ abc");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double median = Median(times[i]);
+        std::printf("%-34s%12.2f%11.2fx\n", texts[i].first, median, median / shortMedian);
+        if (median > FreezeMs)
+            std::printf("  %s: the box takes over %.0f ms, the program freezes\n", texts[i].first, FreezeMs);
+    }
     return 0;
 }

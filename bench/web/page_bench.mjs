@@ -7,8 +7,10 @@
 //     local server (goal: at most 1.5 times);
 //   - from a press of the button to the frame that paints the filled table
 //     (goal: within one 16 ms frame);
+//   - from a press with a pasted megabyte in the entry box to the frame that
+//     paints the error box, against the same press with abc;
 //   - the size of lab5.html (goal: at most 250 KB).
-// Runs are alternated; medians are printed.
+// runs are alternated; medians are printed.
 //   node bench/web/page_bench.mjs [RUNS]
 import { statSync } from "node:fs";
 import path from "node:path";
@@ -17,11 +19,11 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 import { serveFolder } from "../../web/serve.mjs";
 import { openPage, pageAddress, startBrowser, webBuild } from "../../web/tests/page_fixture.mjs";
 
-const runCount = Number(process.argv[2] || 21);
+const runs = Number(process.argv[2] || 21);
 const baselineFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline");
-const baselineUrl = pathToFileURL(path.join(baselineFolder, "index.html")).href;
+const baseline = pathToFileURL(path.join(baselineFolder, "index.html")).href;
 
-const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Milliseconds from the start of the navigation to the first button taking
 // the focus, as the page's own clock reports it.
@@ -41,25 +43,31 @@ async function timeToFocus(browser, url) {
     return time;
 }
 
-// Milliseconds from a click on the button to the frame that paints the
-// filled table.
-async function timeToTable(browser, url) {
+// Milliseconds from a click on the button, with the entry holding text (its
+// initial text by default), to the frame that paints the filled table or the
+// error box.
+async function timeToFrame(browser, url, until, text = null) {
     const { page } = await openPage(browser, url);
+    if (text !== null) {
+        await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
+    }
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
-    const time = await page.evaluate(() => new Promise((resolve) => {
+    const time = await page.evaluate((awaited) => new Promise((resolve) => {
+        const done = awaited === "table" ? () => document.getElementById("cell-5-3").textContent !== ""
+                                         : () => document.getElementById("ErrorBox").open;
         const pressed = performance.now();
         document.getElementById("Form1-Button1").click();
         // A frame's callbacks run once its rendering starts, right before
         // it is painted.
         const wait = () => requestAnimationFrame(() => {
-            if (document.getElementById("cell-5-3").textContent !== "") {
+            if (done()) {
                 resolve(performance.now() - pressed);
             } else {
                 wait();
             }
         });
         wait();
-    }));
+    }), until);
     await page.close();
     return time;
 }
@@ -73,31 +81,40 @@ const baselineServer = await serveFolder(baselineFolder);
 const servedBaseline = `http://127.0.0.1:${baselineServer.address().port}/`;
 const focus = { baseline: [], single: [], servedBaseline: [], served: [] };
 const table = [];
-const urls = { baseline: baselineUrl, single: file.url, servedBaseline, served: served.url };
-for (let i = 0; i < runCount; ++i) {
+const errorBox = { abc: [], megabyte: [] };
+const errorTexts = { abc: "abc", megabyte: "7".repeat(1 << 20) };
+const urls = { baseline: baseline, single: file.url, servedBaseline, served: served.url };
+for (let i = 0; i < runs; ++i) {
     const order = i % 2 ? ["served", "servedBaseline", "single", "baseline"]
                         : ["baseline", "single", "servedBaseline", "served"];
     for (const name of order) {
         focus[name].push(await timeToFocus(browser, urls[name]));
     }
-    table.push(await timeToTable(browser, file.url));
+    table.push(await timeToFrame(browser, file.url, "table"));
+    for (const name of i % 2 ? ["megabyte", "abc"] : ["abc", "megabyte"]) {
+        errorBox[name].push(await timeToFrame(browser, file.url, "box", errorTexts[name]));
+    }
 }
 await browser.close();
 await served.stop();
 await new Promise((resolve) => baselineServer.close(resolve));
 
 const size = statSync(path.join(webBuild, "lab5.html")).size;
-console.log(`browser edition, median of ${runCount} runs`);
+console.log(`browser edition, median of ${runs} runs`);
 console.log(`${"to the button focused".padEnd(30)}${"ms".padStart(8)}${"/ baseline".padStart(12)}`);
 const labels = { baseline: "blank page (file)", single: "lab5.html (file)",
                  servedBaseline: "blank page (served)", served: "served folder" };
 const baselineOf = { baseline: "baseline", single: "baseline", servedBaseline: "servedBaseline", served: "servedBaseline" };
 for (const name of ["baseline", "single", "servedBaseline", "served"]) {
     const label = labels[name];
-    const ratio = medianOf(focus[name]) / medianOf(focus[baselineOf[name]]);
+    const ratio = median(focus[name]) / median(focus[baselineOf[name]]);
     const goal = ratio > 1.5 ? "  (above the 1.5x goal)" : "";
-    console.log(`${label.padEnd(30)}${medianOf(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
+    console.log(`${label.padEnd(30)}${median(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
 }
-const press = medianOf(table);
+const press = median(table);
 console.log(`${"press to the table's frame".padEnd(30)}${press.toFixed(1).padStart(8)}${press > 16 ? "  (above one 16 ms frame)" : ""}`);
 console.log(`${"lab5.html".padEnd(30)}${(size / 1024).toFixed(1).padStart(8)} KB${size > 250 * 1024 ? "  (above the 250 KB goal)" : ""}`);
+const boxAbc = median(errorBox.abc);
+const boxMegabyte = median(errorBox.megabyte);
+console.log(`${"press to the error box, abc".padEnd(30)}${boxAbc.toFixed(1).padStart(8)}${"1.00x".padStart(12)}`);
+console.log(`${"press to the error box, 1 MB".padEnd(30)}${boxMegabyte.toFixed(1).padStart(8)}${((boxMegabyte / boxAbc).toFixed(2) + "x").padStart(12)}`);

@@ -7,6 +7,7 @@
 #include "qt_printing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <climits>
 #include <gtest/gtest.h>
@@ -104,6 +105,25 @@ TEST_F(EntryWindowTest, EditBoxFiltersNothing)
     Form1->Edit1->clear();
     QTest::keyClicks(Form1->Edit1, "a1,5.-E +x");
     EXPECT_EQ(Form1->Edit1->text(), "a1,5.-E +x");
+}
+
+// A cell copied from a spreadsheet ends with a line break; the one-line box
+// takes a paste as a browser's does, without its line breaks, and keeps the
+// caret after the pasted text.
+TEST_F(EntryWindowTest, APastedTextLosesItsLineBreaks)
+{
+    const struct {
+        QString pasted;
+        QString text;
+    } cases[] = {{"37\n", "37"}, {"37\r\n", "37"}, {"\n3\r7\n\n", "37"}, {"a b\n c", "a b c"}};
+    for (const auto& paste : cases) {
+        Form1->Edit1->setText("1");
+        Form1->Edit1->setCursorPosition(0);
+        QGuiApplication::clipboard()->setText(paste.pasted);
+        Form1->Edit1->paste();
+        EXPECT_EQ(Form1->Edit1->text(), paste.text + "1") << paste.pasted.toStdString();
+        EXPECT_EQ(Form1->Edit1->cursorPosition(), paste.text.size()) << paste.pasted.toStdString();
+    }
 }
 
 TEST_F(EntryWindowTest, FocusStartsOnTheButtonAndTabMovesBetweenButtonAndEditBox)

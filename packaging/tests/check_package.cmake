@@ -13,7 +13,7 @@ endif()
 
 run_expecting(0 dpkg-deb --field ${packages} Package Version Section Depends)
 foreach(field "Package: lab5" "Version: ${VERSION}" "Section: education" "fonts-liberation2" "fonts-dejavu-core"
-              "libqt6gui6" "libc6")
+              "qt6-translations-l10n" "libqt6gui6" "libc6")
   expect_in("${out}" "${field}")
 endforeach()
 

@@ -59,3 +59,11 @@ export function keyTables(separator, entries = [], afterFailed = []) {
     }
     return tables;
 }
+
+// The message as the error box shows it: the student's text, the part between
+// the first and the last quote, isolated from the program's words (first
+// strong isolate before it, pop directional isolate after it).
+export function errorBoxMessage(message) {
+    const quoted = /^'(.*)('[^']*)$/s.exec(message);
+    return quoted ? `'\u2068${quoted[1]}\u2069${quoted[2]}` : message;
+}

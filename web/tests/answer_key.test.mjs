@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { hardEntries, keyTables } from "./answer_key.mjs";
+import { errorBoxMessage, hardEntries, keyTables } from "./answer_key.mjs";
 import { enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
 
 let browser;
@@ -31,7 +31,7 @@ describe("the answer key's tables", { concurrency: true }, () => {
                 const shown = table.error !== undefined
                     ? { error: state.errorBoxOpen ? state.errorMessage : null }
                     : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
-                const wanted = table.error !== undefined ? { error: table.error } : { rows: table.rows };
+                const wanted = table.error !== undefined ? { error: errorBoxMessage(table.error) } : { rows: table.rows };
                 if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
                     mismatches.push({ entry, shown, wanted });
                 }

@@ -44,8 +44,9 @@ public:
 
     explicit TForm(QWidget* parent = nullptr);
 
-    // Makes the window visible in its WindowState, also from minimised,
-    // brings it to the front and activates it.
+    // Makes a hidden window visible in its WindowState, brings it to the
+    // front and activates it. A window the user minimised comes back in the
+    // state it had before.
     void Show();
     // Closes as the user's close button does: the close action starts as
     // caHide and OnClose may change it. Closing the main form asks the

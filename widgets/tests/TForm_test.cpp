@@ -76,6 +76,15 @@ TEST_F(TFormTest, ShowBringsBackAMinimisedWindowInItsState)
     EXPECT_TRUE(form.isMaximized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(host.LastActivated(), &form);
+
+    // Restored by the user before it was minimised, it comes back restored.
+    form.showNormal();
+    form.showMinimized();
+    ASSERT_TRUE(form.isMinimized());
+    ASSERT_FALSE(form.isMaximized());
+    form.Show();
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_FALSE(form.isMaximized());
 }
 
 TEST_F(TFormTest, AnErrorInOnCreateGoesToTheHostAndConstructionGoesOn)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,5 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Errors, ErrorCaughtByTheGuard,
                                          Thrown{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
                                          Thrown{"AnythingElse", [] { throw 42; }, ""}),
                          [](const testing::TestParamInfo<Thrown>& info) { return info.param.name; });
+
+// The toolkit's state after a failed allocation cannot be trusted for a box:
+// the failure goes on to the application, and the host shows nothing.
+TEST(AllocationFailureInAHandler, PassesOnPastTheHost)
+{
+    RecordingHost host;
+    SetFormHost(&host);
+    EXPECT_THROW(CallHandler([] { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_TRUE(host.shown.empty());
+}
 
 }  // namespace

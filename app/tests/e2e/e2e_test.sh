@@ -83,6 +83,52 @@ case_error_box() {
     e2e_close_ending_program "$LAB_WORK"
 }
 
+# The error box belongs to the entry window, above which it stays. It never
+# leaves the program's windows deaf: minimised, it comes back as soon as the
+# window manager gives another window of the program the focus, and a click
+# into the lab-work window or Alt+Tab brings it to the front, active; OK
+# then ends it as usual.
+case_error_box_minimised() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_wait_window lab5
+    local box=$E2E_WINDOW lab_work
+    e2e_wait "the error box to be active" e2e_is_active "$box"
+    lab_work=$(e2e_window_titled "$E2E_LAB_WORK_TITLE") || e2e_fail "lab-work window not shown behind the box"
+    xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$E2E_ENTRY")" \
+        || e2e_fail "error box not transient for the entry window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+    xdotool windowminimize "$box"
+    sleep 1
+    e2e_wait "the error box to come back after being minimised" e2e_is_viewable "$box"
+    e2e_wait "the error box to be active after being minimised" e2e_is_active "$box"
+    e2e_click "$lab_work" 400 300
+    sleep 0.5
+    e2e_wait "the error box to be active after a click" e2e_is_active "$box"
+    e2e_keys alt+Tab
+    sleep 0.5
+    e2e_wait "the error box to be active after Alt+Tab" e2e_is_active "$box"
+    e2e_is_viewable "$E2E_ENTRY" || e2e_fail "the entry window did not come back with the box"
+    e2e_screenshot error-box-back
+    e2e_confirm_error_box lab5
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_close_ending_program "$LAB_WORK"
+}
+
+# A number copied from a spreadsheet's cell ends with a line break; pasted
+# into the entry box it is the number, and the press gives its table.
+case_paste_with_line_break() {
+    e2e_start_at_entry_window "$LAB5"
+    printf '37\r\n' | xclip -selection clipboard
+    e2e_click "$E2E_ENTRY" "$E2E_EDIT1_X" "$E2E_EDIT1_Y"
+    e2e_keys ctrl+a ctrl+v
+    e2e_click "$E2E_ENTRY" "$E2E_BUTTON1_X" "$E2E_BUTTON1_Y"
+    expect_lab_work_filled
+    e2e_window_titled lab5 >/dev/null && e2e_fail "the pasted number gave an error box"
+    e2e_screenshot lab-work-pasted-37
+    e2e_close_ending_program "$LAB_WORK"
+}
+
 # Restored from maximised, as the student does with a double click on its
 # title bar, the lab-work window has its designed bounds, frame included.
 case_restore_lab_work_window() {
@@ -119,6 +165,31 @@ case_press_with_lab_work_window_minimised() {
     e2e_screenshot lab-work-after-minimised
     e2e_has_state "$LAB_WORK" MAXIMIZED_VERT || e2e_fail "the lab-work window came back unmaximised"
     e2e_close_ending_program "$LAB_WORK"
+}
+
+# Restored by the student and then minimised, the lab-work window comes back
+# restored after the next press: a press only brings it to the front.
+case_press_with_restored_lab_work_window_minimised() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_confirm_error_box lab5
+    local lab_work
+    lab_work=$(e2e_window_titled "$E2E_LAB_WORK_TITLE") || e2e_fail "lab-work window not shown"
+    e2e_wait "the lab-work window to be maximised" e2e_has_state "$lab_work" MAXIMIZED_VERT
+    e2e_geometry "$lab_work"
+    e2e_frame_extents "$lab_work"
+    xdotool mousemove "$((E2E_X + 200))" "$((E2E_Y - E2E_FRAME_TOP / 2))" click --repeat 2 --delay 100 1
+    e2e_wait "the lab-work window to be restored" e2e_not e2e_has_state "$lab_work" MAXIMIZED_VERT
+    xdotool windowminimize "$lab_work"
+    e2e_wait "the lab-work window to be minimised" e2e_has_state "$lab_work" HIDDEN
+    e2e_enter_and_press 37
+    e2e_wait "the entry window to be unmapped" e2e_not e2e_is_viewable "$E2E_ENTRY"
+    e2e_wait "the lab-work window to be shown again" e2e_not e2e_has_state "$lab_work" HIDDEN
+    e2e_wait "the lab-work window to be viewable" e2e_is_viewable "$lab_work"
+    e2e_wait "the lab-work window to be active" e2e_is_active "$lab_work"
+    e2e_screenshot lab-work-restored-after-minimised
+    e2e_has_state "$lab_work" MAXIMIZED_VERT && e2e_fail "the restored lab-work window came back maximised"
+    e2e_close_ending_program "$lab_work"
 }
 
 # The error box's caption is the title made from the executable's name.
