@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { ErrorBoxMessage, HardEntries, KeyTables } from "./answer_key.mjs";
+import { EnvironmentWithDecimalPoint, ErrorBoxMessage, HardEntries, KeyTables } from "./answer_key.mjs";
 import { EnterAndPress, OpenPage, PageAddress, PageState, StartBrowser } from "./page_fixture.mjs";
 
 let browser;
@@ -38,6 +38,44 @@ describe("the answer key's tables", { concurrency: true }, () => {
             }
             await page.close();
             await address.stop();
+            assert.deepEqual(mismatches, []);
+            assert.deepEqual(errors, []);
+        });
+    }
+});
+
+// A browser whose number format has a character as decimal separator that
+// cannot stand in a number's text: the page gives what lab5-key gives with
+// that separator in the regional settings, both falling back to ".".
+describe("a separator that cannot stand in a number", { concurrency: true }, () => {
+    for (const point of ["0", " ", "-", "E"]) {
+        test(`"${point}"`, async () => {
+            const entries = ["37", "7.5", "7,5", "-3", `7${point}5`, "abc"];
+            const expected = KeyTables(null, entries, [], EnvironmentWithDecimalPoint(point));
+            const address = await PageAddress("file");
+            const { page, errors } = await OpenPage(browser, address.url, { language: "en-US" });
+            await page.evaluateOnNewDocument((decimal) => {
+                const formatToParts = Intl.NumberFormat.prototype.formatToParts;
+                Intl.NumberFormat.prototype.formatToParts = function (value) {
+                    return formatToParts.call(this, value)
+                        .map((part) => (part.type === "decimal" ? { ...part, value: decimal } : part));
+                };
+            }, point);
+            const mismatches = [];
+            for (const [entry, table] of expected) {
+                await page.goto(address.url, { waitUntil: "load" });
+                await EnterAndPress(page, entry);
+                const state = await PageState(page);
+                const shown = state.errorBoxOpen ? { error: state.errorMessage } : { rows: state.rows.map((row) => row.slice(1)) };
+                const wanted = table.error !== undefined ? { error: ErrorBoxMessage(table.error) } : { rows: table.rows };
+                if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
+                    mismatches.push({ entry, shown, wanted });
+                }
+            }
+            await page.close();
+            await address.stop();
+            assert.equal(expected.size, entries.length);
+            assert.equal(expected.get("7.5").rows[1][0], "   7.54");
             assert.deepEqual(mismatches, []);
             assert.deepEqual(errors, []);
         });
