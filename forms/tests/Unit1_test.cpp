@@ -19,7 +19,7 @@ class EntryWindowTest : public testing::Test {
 protected:
     EntryWindowTest()
     {
-        ProgramRandomSequence() = RandomSequence();  // a fresh start
+        StartProgramState();  // a fresh start
         Form1 = new TForm1;
         Form2 = new TForm2;
     }
