@@ -3,6 +3,7 @@
 // user's language Russian (",") on the single file and English (".") on the
 // served folder; a failing entry shows the key's message in the error box.
 import assert from "node:assert/strict";
+import { rmSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 
 import { EnvironmentWithDecimalPoint, ErrorBoxMessage, HardEntries, KeyTables } from "./answer_key.mjs";
@@ -51,7 +52,9 @@ describe("a separator that cannot stand in a number", { concurrency: true }, () 
     for (const point of ["0", " ", "-", "E"]) {
         test(`"${point}"`, async () => {
             const entries = ["37", "7.5", "7,5", "-3", `7${point}5`, "abc"];
-            const expected = KeyTables(null, entries, [], EnvironmentWithDecimalPoint(point));
+            const environment = EnvironmentWithDecimalPoint(point);
+            const expected = KeyTables(null, entries, [], environment);
+            rmSync(environment.LOCPATH, { recursive: true, force: true });
             const address = await PageAddress("file");
             const { page, errors } = await OpenPage(browser, address.url, { language: "en-US" });
             await page.evaluateOnNewDocument((decimal) => {
