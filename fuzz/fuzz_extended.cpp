@@ -1,7 +1,10 @@
 // Extended against the x87 FPU on any two operands. Bytes 0 to 9 and 10 to
 // 19 are the operands in the 10-byte memory format; the leading significand
-// bit is set from the exponent, so every value of the format can come up
-// (the encodings no arithmetic produces are left out).
+// bit is set from the exponent, so every value of the format can come up.
+// Bits 0 and 1 of a 21st byte keep the first and the second operand as
+// given instead, so the encodings no arithmetic produces come up too
+// (unnormals, pseudo-NaNs, pseudo-infinities, pseudo-denormals) without
+// taking half of the other inputs' time.
 // Property: the four operations, the comparisons and the conversion to
 // double and back give the same bits and raise the same errors as the FPU.
 #include "fuzz_check.h"
@@ -13,11 +16,13 @@
 
 namespace {
 
-Extended Operand(const std::uint8_t* bytes)
+Extended Operand(const std::uint8_t* bytes, bool asGiven)
 {
     std::uint64_t significand;
     std::memcpy(&significand, bytes, 8);
     const auto signAndExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+    if (asGiven)
+        return Extended::FromBits(signAndExponent, significand);
     if ((signAndExponent & Extended::MaxField) != 0)
         significand |= Extended::LeadingBit;
     else
@@ -32,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef LAB5_HARDWARE_ORACLE
     if (size < 20)
         return 0;
-    const Extended a = Operand(data), b = Operand(data + 10);
+    const int asGiven = size > 20 ? data[20] : 0;
+    const Extended a = Operand(data, (asGiven & 1) != 0), b = Operand(data + 10, (asGiven & 2) != 0);
     for (const oracle::Operation operation : oracle::Operations) {
         const std::string difference = oracle::Compare(operation, a, b);
         FuzzCheck(difference.empty(), difference);

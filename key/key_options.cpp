@@ -1,5 +1,7 @@
 #include "key_options.h"
 
+#include "decimal_separator.h"
+
 #include <string_view>
 
 const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
@@ -35,21 +37,19 @@ KeyFormat ParseFormat(std::string_view value)
     throw UsageError("unknown format '" + std::string(value) + "' (text, tsv, csv or pdf)");
 }
 
-// A digit, a sign or an exponent letter as separator would make the printed
-// readings unreadable for the index, or read back as other numbers; a space,
-// a control character or a byte outside ASCII would split the tables' lines
-// and fields or make their text invalid UTF-8.
+// The separator keeps the rule of every number text (IsDecimalSeparator);
+// the message says which part of it the value breaks.
 char ParseSeparator(std::string_view value)
 {
     if (value.size() != 1)
         throw UsageError("the separator must be one character, not '" + std::string(value) + "'");
+    if (IsDecimalSeparator(value[0]))
+        return value[0];
     const unsigned char separator = static_cast<unsigned char>(value[0]);
     if (separator <= ' ' || separator > '~')
         throw UsageError("the separator must be a printable ASCII character other than space, not byte "
                          + std::to_string(separator));
-    if (std::string_view("0123456789+-Ee").find(value[0]) != std::string_view::npos)
-        throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
-    return value[0];
+    throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
 }
 
 }  // namespace

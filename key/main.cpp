@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -107,6 +108,19 @@ int WriteStreamKey(const KeyOptions& options, const NumberFormat& format)
     return anyFailed ? 1 : 0;
 }
 
+// The regional settings' separator where it can stand in a number's text;
+// otherwise "." and a line that says so, as the key's tables would be read
+// with the settings' own.
+char KeySeparatorFromSettings()
+{
+    const std::optional<char> regional = RegionalDecimalSeparator();
+    if (regional && !IsDecimalSeparator(*regional))
+        std::cerr << "lab5-key: the regional settings' decimal separator (byte "
+                  << static_cast<int>(static_cast<unsigned char>(*regional))
+                  << ") cannot stand in a number; using '.'\n";
+    return UserDecimalSeparator();
+}
+
 int Run(int argc, char** argv)
 {
     const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
@@ -114,7 +128,7 @@ int Run(int argc, char** argv)
         std::cout << KeyUsage << std::flush;
         return std::cout ? 0 : 1;
     }
-    const NumberFormat format{options.separator.value_or(UserDecimalSeparator())};
+    const NumberFormat format{options.separator ? *options.separator : KeySeparatorFromSettings()};
     return options.format == KeyFormat::Pdf ? WritePdfKey(options, format, argv[0]) : WriteStreamKey(options, format);
 }
 

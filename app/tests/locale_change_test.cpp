@@ -11,7 +11,7 @@ TEST_F(LocaleChangeTest, RereadsTheDecimalSeparator)
     ProgramNumberFormat().decimalSeparator = '#';
     QEvent localeChange(QEvent::LocaleChange);
     QCoreApplication::sendEvent(Application, &localeChange);
-    EXPECT_NE(DecimalSeparator(), '#');
+    EXPECT_NE(ProgramNumberFormat().decimalSeparator, '#');
 }
 
 }  // namespace

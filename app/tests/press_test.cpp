@@ -2,17 +2,21 @@
 #include "TStringGrid.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "measurement_table.h"
 #include "param_name.h"
 #include "program_fixture.h"
 #include "program_state.h"
 #include "qt_printing.h"
 #include "start_up.h"
-#include "trial_generator.h"
 
 #include <QApplication>
 #include <QTest>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,14 +32,24 @@ Table EmptyTable()
     return cells;
 }
 
-// The table a first press with the text fills at a fresh start.
-Table FirstPressTable(const std::string& text)
+// The table the committed answer key gives for a first press at a fresh
+// start, with the entry as the key names it and the program's separator.
+Table KeyTable(const std::string& keyEntry)
 {
-    RandomSequence sequence;
+    const std::string file = ProgramNumberFormat().decimalSeparator == ',' ? "comma.tsv" : "full_stop.tsv";
+    std::ifstream key(std::string(LAB5_KEY_REFERENCE) + "/" + file);
+    EXPECT_TRUE(key) << file;
     Table cells = EmptyTable();
-    GenerateTrials(text, sequence, ProgramNumberFormat(), [&](int column, int row, const std::string& cell) {
-        cells[{column, row}] = QString::fromStdString(cell);
-    });
+    for (std::string line; std::getline(key, line);) {
+        std::vector<std::string> fields;
+        std::istringstream record(line);
+        for (std::string field; std::getline(record, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() != 2 + TrialCount || fields[0] != keyEntry || fields[1] == "n")
+            continue;
+        for (int column = 1; column <= TrialCount; ++column)
+            cells[{column, std::stoi(fields[1])}] = QString::fromStdString(fields[1 + column]);
+    }
     return cells;
 }
 
@@ -62,7 +76,7 @@ protected:
 TEST_F(PressTest, WithOneFillsTheTableAndHidesTheEntryWindow)
 {
     EXPECT_TRUE(Press("1").empty());
-    EXPECT_EQ(DataCells(), FirstPressTable("1"));
+    EXPECT_EQ(DataCells(), KeyTable("01"));
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_FALSE(Application->Terminated());
@@ -98,7 +112,7 @@ TEST_P(FailedPressTest, ThenACorrectedPressFillsTheTableOfAFirstPress)
 {
     Press(QString::fromUtf8(GetParam().text));
     EXPECT_TRUE(Press("1").empty());
-    EXPECT_EQ(DataCells(), FirstPressTable("1"));
+    EXPECT_EQ(DataCells(), KeyTable("01"));
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Form2->isVisible());
 }

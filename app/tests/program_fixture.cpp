@@ -49,7 +49,7 @@ std::vector<ShownErrorBox> ErrorBoxWatcher::During(const std::function<void()>& 
 
 ProgramTest::ProgramTest()
 {
-    ProgramRandomSequence() = RandomSequence();  // a fresh start
+    StartProgramState();  // a fresh start
     application_ = std::make_unique<TApplication>(argc_, argv_);
 }
 

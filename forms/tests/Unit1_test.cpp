@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <climits>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -20,7 +23,7 @@ class EntryWindowTest : public testing::Test {
 protected:
     EntryWindowTest()
     {
-        ProgramRandomSequence() = RandomSequence();  // a fresh start
+        StartProgramState();  // a fresh start
         Form1 = new TForm1;
         Form2 = new TForm2;
     }
@@ -51,48 +54,99 @@ TEST_F(EntryWindowTest, ShowsItselfOnTopWithTheDescribedLook)
     EXPECT_FALSE(Form2->isVisible());
 }
 
-struct ControlLook {
-    const char* name;
-    QPoint place;
+// A control as the window description Unit1.ui designs it, read from the
+// file: its place and size, text, font and text colour.
+struct DesignedControl {
+    QRect geometry;
     QString text;
     QString family;
-    int pixelSize;
-    QColor textColour;
+    int fontHeight = 0;
+    QColor textColour = Qt::black;  // clWindowText unless FontColor says otherwise
 };
 
-void PrintTo(const ControlLook& value, std::ostream* out)
+std::map<QString, DesignedControl> ReadDesign()
+{
+    QFile file(LAB5_FORMS_DIR "/Unit1.ui");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::map<QString, DesignedControl> controls;
+    DesignedControl* control = nullptr;
+    QString property;
+    int red = 0, green = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto element = xml.name();
+        if (element == u"widget" && xml.attributes().value("class") != u"TForm")
+            control = &controls[xml.attributes().value("name").toString()];
+        else if (element == u"property")
+            property = xml.attributes().value("name").toString();
+        else if (control == nullptr || element == u"ui" || element == u"widget")
+            continue;
+        else if (property == "geometry" && element == u"x")
+            control->geometry.moveLeft(xml.readElementText().toInt());
+        else if (property == "geometry" && element == u"y")
+            control->geometry.moveTop(xml.readElementText().toInt());
+        else if (property == "geometry" && element == u"width")
+            control->geometry.setWidth(xml.readElementText().toInt());
+        else if (property == "geometry" && element == u"height")
+            control->geometry.setHeight(xml.readElementText().toInt());
+        else if (property == "text" && element == u"string")
+            control->text = xml.readElementText();
+        else if (property == "font" && element == u"family")
+            control->family = xml.readElementText();
+        else if (property == "FontHeight" && element == u"number")
+            control->fontHeight = xml.readElementText().toInt();
+        else if (property == "FontColor" && element == u"red")
+            red = xml.readElementText().toInt();
+        else if (property == "FontColor" && element == u"green")
+            green = xml.readElementText().toInt();
+        else if (property == "FontColor" && element == u"blue")
+            control->textColour = QColor(red, green, xml.readElementText().toInt());
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return controls;
+}
+
+struct ControlCase {
+    const char* name;
+};
+
+void PrintTo(const ControlCase& value, std::ostream* out)
 {
     *out << '"' << value.name << '"';
 }
 
-class EntryWindowControls : public EntryWindowTest, public testing::WithParamInterface<ControlLook> {};
+class EntryWindowControls : public EntryWindowTest, public testing::WithParamInterface<ControlCase> {};
 
+// At 96 pixels per inch the controls stand where the description puts them,
+// with its texts and fonts; a negative font height is the pixel size.
 TEST_P(EntryWindowControls, AreLaidOutAsDescribed)
 {
-    const ControlLook& look = GetParam();
-    const auto* control = Form1->findChild<QWidget*>(look.name);
+    const auto design = ReadDesign();
+    ASSERT_TRUE(design.count(GetParam().name)) << "no " << GetParam().name << " in Unit1.ui";
+    const DesignedControl& designed = design.at(GetParam().name);
+    const auto* control = Form1->findChild<QWidget*>(GetParam().name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->pos(), look.place);
-    EXPECT_EQ(control->property("text").toString(), look.text);
-    EXPECT_EQ(control->font().family(), look.family);
-    EXPECT_EQ(control->font().pixelSize(), look.pixelSize);
+    EXPECT_EQ(control->pos(), designed.geometry.topLeft());
+    // A label with AutoSize takes the size of its text instead.
+    if (!control->property("AutoSize").toBool()) {
+        EXPECT_EQ(control->size(), designed.geometry.size());
+    }
+    EXPECT_EQ(control->property("text").toString(), designed.text);
+    EXPECT_EQ(control->font().family(), designed.family);
+    EXPECT_EQ(control->font().pixelSize(), -designed.fontHeight);
     EXPECT_TRUE(control->font().bold());
-    EXPECT_EQ(control->palette().color(control->foregroundRole()), look.textColour);
+    EXPECT_EQ(control->palette().color(control->foregroundRole()), designed.textColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Description, EntryWindowControls,
-    testing::Values(
-        ControlLook{"Label1", {16, 32}, "ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ", "Arial Black", 16, Qt::red},
-        ControlLook{"Label2", {162, 58}, "ЗАЧЕТНОЙ КНИЖКИ", "Arial Black", 16, Qt::red},
-        ControlLook{"Edit1", {208, 104}, "1", "Arial", 35, Qt::black},
-        ControlLook{"Button1", {208, 168}, "ВВОД", "MS Sans Serif", 11, Qt::black}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Description, EntryWindowControls,
+                         testing::Values(ControlCase{"Label1"}, ControlCase{"Label2"}, ControlCase{"Edit1"},
+                                         ControlCase{"Button1"}),
+                         ParamName());
 
-TEST_F(EntryWindowTest, EditBoxHasItsSizeColourAndNoLengthLimit)
+TEST_F(EntryWindowTest, EditBoxHasItsColourAndNoLengthLimit)
 {
-    EXPECT_EQ(Form1->Edit1->size(), QSize(105, 47));
-    EXPECT_EQ(Form1->Button1->size(), QSize(105, 33));
     EXPECT_EQ(Form1->Edit1->palette().color(QPalette::Base), QColor(255, 255, 128));
     EXPECT_EQ(Form1->Edit1->maxLength(), INT_MAX);
     const QString longText(40000, u'7');

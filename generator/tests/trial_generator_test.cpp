@@ -1,6 +1,7 @@
 #include "trial_generator.h"
 
 #include "exceptions.h"
+#include "param_name.h"
 #include "reference_key.h"
 
 #include <array>
@@ -157,8 +158,10 @@ TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable)
 }
 
 struct OverflowCase {
+    const char* name;
     const char* entry;
     int draws;  // values drawn before the overflow
+    friend void PrintTo(const OverflowCase& c, std::ostream* out) { *out << "entry " << c.entry; }
 };
 
 class Overflow : public Generation, public ::testing::WithParamInterface<OverflowCase> {};
@@ -180,10 +183,11 @@ TEST_P(Overflow, RaisesBeforeTheThicknessIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, Overflow,
-                         ::testing::Values(OverflowCase{"1e309", 1},     // linear branch: d beyond a double
-                                           OverflowCase{"1e4000", 1},    // far beyond, still read
-                                           OverflowCase{"-1e155", 1},    // square beyond a double
-                                           OverflowCase{"-1e309", 0}));  // x itself beyond a double
+                         ::testing::Values(OverflowCase{"LinearBeyondADouble", "1e309", 1},
+                                           OverflowCase{"LinearFarBeyondStillRead", "1e4000", 1},
+                                           OverflowCase{"SquareBeyondADouble", "-1e155", 1},
+                                           OverflowCase{"EntryItselfBeyondADouble", "-1e309", 0}),
+                         ParamName());
 
 TEST_F(Generation, LargestEntriesThatStillFit)
 {

@@ -91,12 +91,15 @@ public:
         return Field() == MaxField ? significand_ != LeadingBit : Field() != 0 && (significand_ & LeadingBit) == 0;
     }
     constexpr bool IsFinite() const { return !IsInfinite() && !IsNaN(); }
+    // Those refused encodings: the FPU gives its default NaN for them.
+    constexpr bool IsUnsupported() const { return IsNaN() && (significand_ & LeadingBit) == 0; }
 
     constexpr Extended operator-() const { return FromBits(signAndExponent_ ^ 0x8000, significand_); }
     constexpr Extended Abs() const { return FromBits(signAndExponent_ & MaxField, significand_); }
 
     // Rounded to nearest-even, to a subnormal double where it is that small;
-    // infinite beyond the double range.
+    // infinite beyond the double range; the default NaN for the refused
+    // encodings.
     double ToDouble() const;
 
     friend Extended operator+(Extended a, Extended b);

@@ -1,5 +1,7 @@
 #include "decimal_separator.h"
 
+#include <string_view>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -8,29 +10,44 @@
 #include <locale.h>
 #endif
 
+bool IsDecimalSeparator(char c)
+{
+    return c > ' ' && c <= '~' && std::string_view("0123456789+-Ee").find(c) == std::string_view::npos;
+}
+
 #ifdef _WIN32
 
 // The thread locale is the user's default at start-up; the application sets
 // it again before each refresh that a settings change starts.
-char UserDecimalSeparator()
+std::optional<char> RegionalDecimalSeparator()
 {
     char buffer[2];
-    return GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, 2) > 0 ? buffer[0] : '.';
+    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, 2) > 0)
+        return buffer[0];
+    return std::nullopt;
 }
 
 #else
 
 // The user's locale for numbers as the C library resolves it from LC_ALL,
 // LC_NUMERIC and LANG, read without changing the process locale.
-char UserDecimalSeparator()
+std::optional<char> RegionalDecimalSeparator()
 {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
     if (user == locale_t{})
-        return '.';
+        return std::nullopt;
     const char* radix = nl_langinfo_l(RADIXCHAR, user);
-    const char separator = radix != nullptr && std::strlen(radix) == 1 ? radix[0] : '.';
+    std::optional<char> separator;
+    if (radix != nullptr && std::strlen(radix) == 1)
+        separator = radix[0];
     freelocale(user);
     return separator;
 }
 
 #endif
+
+char UserDecimalSeparator()
+{
+    const std::optional<char> separator = RegionalDecimalSeparator();
+    return separator && IsDecimalSeparator(*separator) ? *separator : '.';
+}

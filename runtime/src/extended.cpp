@@ -14,6 +14,8 @@ double Extended::ToDouble() const
 {
     const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
     const std::uint64_t infinity = std::uint64_t{0x7FF} << 52;
+    if (IsUnsupported())
+        return Indefinite().ToDouble();
     if (IsNaN()) {
         // The FPU keeps the sign and the top fraction bits, and quietens.
         return BitCast<double>(sign | infinity | std::uint64_t{1} << 51 | (significand_ << 1) >> 12);

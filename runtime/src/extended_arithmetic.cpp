@@ -12,11 +12,6 @@ bool IsSignalling(Extended x)
     return x.IsNaN() && (x.Significand() & QuietBit) == 0;
 }
 
-bool IsRefused(Extended x)
-{
-    return x.IsNaN() && (x.Significand() & Extended::LeadingBit) == 0;
-}
-
 Extended Quiet(Extended x)
 {
     return Extended::FromBits(x.SignAndExponent(), x.Significand() | QuietBit);
@@ -28,7 +23,7 @@ Extended Quiet(Extended x)
 // FPU refuses as operands give its default NaN.
 Extended PropagateNaN(Extended a, Extended b)
 {
-    if (IsRefused(a) || IsRefused(b))
+    if (a.IsUnsupported() || b.IsUnsupported())
         return Extended::Indefinite();
     if (!b.IsNaN())
         return Quiet(a);
@@ -50,6 +45,15 @@ std::uint16_t WithSign(bool negative)
 Extended Zero(bool negative)
 {
     return Extended::FromBits(WithSign(negative), 0);
+}
+
+// A pseudo-denormal (exponent field 0 with the leading bit set) leaves the
+// FPU with the field it is worth, 1; every other value as it is.
+Extended Reencoded(Extended x)
+{
+    if (x.Field() != 0 || (x.Significand() & Extended::LeadingBit) == 0)
+        return x;
+    return Extended::FromBits(static_cast<std::uint16_t>(x.SignAndExponent() | 1), x.Significand());
 }
 
 // Both normal, the common case: already unpacked but for the exponent.
@@ -81,9 +85,10 @@ Extended Add(Extended a, Extended b, bool negateB)
             return a.IsInfinite() ? a : Extended::Infinity(bNegative);
         }
         if (b.IsZero())
-            return a.IsZero() ? Zero(a.SignBit() && bNegative) : a;
+            return a.IsZero() ? Zero(a.SignBit() && bNegative) : Reencoded(a);
         if (a.IsZero())
-            return Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand());
+            return Reencoded(
+                Extended::FromBits(static_cast<std::uint16_t>(WithSign(bNegative) | b.Field()), b.Significand()));
     }
 
     Unpacked x = Unpack(a), y = Unpack(b);

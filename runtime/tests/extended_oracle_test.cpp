@@ -1,7 +1,9 @@
 // Extended against the x87 FPU, bit for bit, on a million operations whose
 // operands are drawn to hit the hard cases: ties and sticky bits, carries out
 // of the significand, cancellation, the edges of the exponent range,
-// subnormal operands and results, exact and inexact quotients.
+// subnormal operands and results, exact and inexact quotients, and the
+// encodings no arithmetic produces (unnormals, pseudo-NaNs,
+// pseudo-infinities, pseudo-denormals).
 #include "hardware_oracle.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,15 @@ Extended Make(bool negative, int field, std::uint64_t significand)
     return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field), significand);
 }
 
+// The leading bit against the exponent field: clear above field 0 (an
+// unnormal, or at the top a pseudo-NaN or pseudo-infinity), set at field 0
+// (a pseudo-denormal).
+Extended Odd(bool negative, int field, std::uint64_t significand)
+{
+    const Extended x = Make(negative, field, significand);
+    return Extended::FromBits(x.SignAndExponent(), x.Significand() ^ Extended::LeadingBit);
+}
+
 // Significands with structure: few bits (exact results, ties), runs of ones
 // (carries), or random.
 std::uint64_t Significand(Bits& bits)
@@ -63,9 +74,13 @@ std::uint64_t Significand(Bits& bits)
 Extended Operand(Bits& bits)
 {
     const bool negative = bits.Below(2) == 0;
-    switch (bits.Below(8)) {
+    switch (bits.Below(9)) {
     case 0:
         return Make(negative, bits.Below(Extended::MaxField + 1), bits.Next());
+    case 8: {
+        const int fields[] = {0, 0, 1 + bits.Below(Extended::MaxField - 1), Extended::MaxField};
+        return Odd(negative, fields[bits.Below(4)], bits.Below(4) == 0 ? 0 : Significand(bits));
+    }
     case 1:
         return Make(negative, bits.Below(3), Significand(bits));  // subnormal, smallest normals
     case 2:
@@ -152,6 +167,42 @@ TEST(ExtendedOracle, AMillionOperationsAgreeBitForBit)
         expectAgreement(Compare(Operation::Multiply, a, Extended::Scaled(1, bits.Below(200) - 100)));
     }
     EXPECT_EQ(failures, 0);
+}
+
+// Each odd encoding with each other and with the values that meet them in
+// the corners: zeros of either sign, the smallest subnormal, infinity, NaN.
+TEST(ExtendedOracle, EncodingsNoArithmeticProducesAgree)
+{
+    const Extended odd[] = {
+        Extended::FromBits(0x3FFF, 0x4000000000000000),  // unnormal
+        Extended::FromBits(0x8001, 1),
+        Extended::FromBits(0x3FFF, 0),
+        Extended::FromBits(0x7FFF, 0),  // pseudo-infinity
+        Extended::FromBits(0xFFFF, 0),
+        Extended::FromBits(0x7FFF, 0x4000000000000000),  // pseudo-NaN
+        Extended::FromBits(0xFFFF, 0x123),
+        Extended::FromBits(0x0000, 0x8000000000000000),  // pseudo-denormal
+        Extended::FromBits(0x8000, 0xFFFFFFFFFFFFFFFF),
+    };
+    const Extended others[] = {Extended(0),
+                               -Extended(0),
+                               Extended(1),
+                               Extended::FromBits(0, 1),
+                               Extended::FromBits(0, 0x7FFFFFFFFFFFFFFF),
+                               Extended::Infinity(),
+                               Extended::Indefinite()};
+    for (const Extended a : odd) {
+        EXPECT_EQ(CompareDouble(a), "");
+        EXPECT_EQ(CompareOrdering(a, Extended(1)), "");
+        for (const Operation operation : Operations) {
+            for (const Extended b : odd)
+                EXPECT_EQ(Compare(operation, a, b), "");
+            for (const Extended b : others) {
+                EXPECT_EQ(Compare(operation, a, b), "");
+                EXPECT_EQ(Compare(operation, b, a), "");
+            }
+        }
+    }
 }
 
 // Dividing by the powers of ten has its own way to the quotient: the

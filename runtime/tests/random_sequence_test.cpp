@@ -1,5 +1,6 @@
 #include "random_sequence.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 TEST(RandomSequence, StartsFromTheSameStateEveryRun)
@@ -33,17 +34,36 @@ TEST(RandomSequence, ZeroStateGivesZeroThenStateOne)
     EXPECT_EQ(sequence.State(), 1u);
 }
 
-TEST(RandomSequence, WrapsModulo32BitsAndNeverShowsBit31)
+// Known states and values, worked out apart from this code with Python's
+// unbounded integers: state = (state * 22695477 + 1) mod 2^32, value =
+// (state >> 16) & 0x7FFF, from the state start-up leaves (22695478) or a
+// given one. Most of the new states have bit 31 set, which the value never
+// shows; 0xFFFFFFFF and 0x80000000 wrap past 2^32.
+TEST(RandomSequence, KnownStatesAfterNDraws)
 {
-    RandomSequence sequence(0xFFFFFFFFu);
-    const int value = sequence.NextRandom();
-    const std::uint32_t state = 0xFFFFFFFFu * 22695477u + 1u;
-    EXPECT_EQ(sequence.State(), state);
-    EXPECT_EQ(value, static_cast<int>((state >> 16) & 0x7FFF));
-    for (int i = 0; i < 100000; ++i) {
-        const int v = sequence.NextRandom();
-        ASSERT_GE(v, 0);
-        ASSERT_LE(v, 32767);
+    struct Case {
+        std::uint32_t from;
+        int draws;
+        std::uint32_t state;
+        int lastValue;
+    };
+    const Case cases[] = {
+        {22695478u, 1, 0x8082A52Fu, 130},
+        {22695478u, 2, 0xAAE684BCu, 10982},
+        {22695478u, 20, 0xE9EF6102u, 27119},
+        {22695478u, 100, 0xC6D99CB2u, 18137},
+        {22695478u, 100000, 0x3C164996u, 15382},
+        {0xFFFFFFFFu, 1, 0xFEA5B1CCu, 32421},
+        {0x7FFFFFFFu, 1, 0x7EA5B1CCu, 32421},
+        {0x80000000u, 1, 0x80000001u, 0},
+    };
+    for (const Case& c : cases) {
+        RandomSequence sequence(c.from);
+        int value = -1;
+        for (int i = 0; i < c.draws; ++i)
+            value = sequence.NextRandom();
+        EXPECT_EQ(sequence.State(), c.state) << std::hex << c.from << " after " << std::dec << c.draws;
+        EXPECT_EQ(value, c.lastValue) << std::hex << c.from << " after " << std::dec << c.draws;
     }
 }
 

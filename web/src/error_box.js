@@ -128,7 +128,7 @@ export function displayedMessage(message) {
     if (lines.length <= shownLines) {
         return isolatedPerLine([text]).join("\n");
     }
-    return isolatedPerLine([...LinesFromStart(text, keptLines), omissionMark, ...LinesFromEnd(text, keptLines)])
+    return isolatedPerLine([...linesFromStart(text, keptLines), omissionMark, ...linesFromEnd(text, keptLines)])
         .join("\n");
 }
 

@@ -1,7 +1,8 @@
 // The tables the answer key lab5-key prints, and for an entry that fails the
 // error box's message, as the key prints it for people.
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 
 import { sourceDir } from "./page_fixture.mjs";
@@ -13,13 +14,15 @@ export function hardEntries() {
     return text.replace(/\n$/, "").split("\n");
 }
 
-function runKey(format, separator, entries, afterFailed) {
-    const args = ["--format", format, "--separator", separator];
+// The separator null stands for the one of the regional settings that the
+// environment names.
+function runKey(format, separator, entries, afterFailed, environment) {
+    const args = ["--format", format, ...(separator === null ? [] : ["--separator", separator])];
     for (const failed of afterFailed) {
         args.push("--after-failed", failed);
     }
     // Status 1 says that an entry failed; its record says how.
-    const run = spawnSync(keyProgram, [...args, "--", ...entries], { encoding: "utf-8" });
+    const run = spawnSync(keyProgram, [...args, "--", ...entries], { encoding: "utf-8", env: environment });
     if (run.status !== 0 && run.status !== 1) {
         throw new Error(`${keyProgram} failed: ${run.error || run.stderr}`);
     }
@@ -35,10 +38,10 @@ function unescaped(field) {
 // the separator given, as a Map from entry to { rows } or { error }: the
 // rows from its tsv output, and a failure's message as the error box shows
 // it, from its text output, which is written for people as the box is.
-export function keyTables(separator, entries = [], afterFailed = []) {
+export function keyTables(separator, entries = [], afterFailed = [], environment = process.env) {
     const tables = new Map();
     const failed = [];
-    for (const line of runKey("tsv", separator, entries, afterFailed).replace(/\n$/, "").split("\n")) {
+    for (const line of runKey("tsv", separator, entries, afterFailed, environment).replace(/\n$/, "").split("\n")) {
         const [entry, row, ...cells] = line.split("\t").map(unescaped);
         if (row === "error") {
             tables.set(entry, {});
@@ -50,7 +53,7 @@ export function keyTables(separator, entries = [], afterFailed = []) {
         }
     }
     if (failed.length > 0) {
-        const shown = runKey("text", separator, entries, afterFailed).split("\n")
+        const shown = runKey("text", separator, entries, afterFailed, environment).split("\n")
             .filter((line) => line.startsWith("  ошибка: ")).map((line) => line.slice("  ошибка: ".length));
         if (shown.length !== failed.length) {
             throw new Error(`${keyProgram}: ${failed.length} failed entries in tsv, ${shown.length} in text`);
@@ -66,4 +69,25 @@ export function keyTables(separator, entries = [], afterFailed = []) {
 export function errorBoxMessage(message) {
     const quoted = /^'(.*)('[^']*)$/s.exec(message);
     return quoted ? `'\u2068${quoted[1]}\u2069${quoted[2]}` : message;
+}
+
+// The environment of a user whose regional settings have the character as
+// decimal point (English otherwise): a locale compiled with localedef into a
+// temporary folder.
+export function environmentWithDecimalPoint(character) {
+    const folder = mkdtempSync(path.join(os.tmpdir(), "lab5-locale-"));
+    const code = character.codePointAt(0).toString(16).toUpperCase().padStart(4, "0");
+    const categories = ["LC_CTYPE", "LC_COLLATE", "LC_TIME", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER", "LC_NAME",
+                        "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"];
+    const source = categories.map((category) => `${category}\ncopy "en_US"\nEND ${category}\n`).join("")
+        + `LC_NUMERIC\ndecimal_point "<U${code}>"\nthousands_sep ""\ngrouping -1\nEND LC_NUMERIC\n`;
+    writeFileSync(path.join(folder, "source"), source);
+    const run = spawnSync("localedef", ["-i", path.join(folder, "source"), "-f", "UTF-8",
+                                        path.join(folder, "point.UTF-8")], { encoding: "utf-8" });
+    if (run.status !== 0) {
+        throw new Error(`localedef failed: ${run.error || run.stderr}`);
+    }
+    const environment = { ...process.env, LOCPATH: folder, LC_ALL: "point.UTF-8" };
+    delete environment.LC_NUMERIC;
+    return environment;
 }

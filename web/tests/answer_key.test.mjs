@@ -3,9 +3,10 @@
 // user's language Russian (",") on the single file and English (".") on the
 // served folder; a failing entry shows the key's message in the error box.
 import assert from "node:assert/strict";
+import { rmSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 
-import { errorBoxMessage, hardEntries, keyTables } from "./answer_key.mjs";
+import { environmentWithDecimalPoint, errorBoxMessage, hardEntries, keyTables } from "./answer_key.mjs";
 import { enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
 
 let browser;
@@ -38,6 +39,46 @@ describe("the answer key's tables", { concurrency: true }, () => {
             }
             await page.close();
             await address.stop();
+            assert.deepEqual(mismatches, []);
+            assert.deepEqual(errors, []);
+        });
+    }
+});
+
+// A browser whose number format has a character as decimal separator that
+// cannot stand in a number's text: the page gives what lab5-key gives with
+// that separator in the regional settings, both falling back to ".".
+describe("a separator that cannot stand in a number", { concurrency: true }, () => {
+    for (const point of ["0", " ", "-", "E"]) {
+        test(`"${point}"`, async () => {
+            const entries = ["37", "7.5", "7,5", "-3", `7${point}5`, "abc"];
+            const environment = environmentWithDecimalPoint(point);
+            const expected = keyTables(null, entries, [], environment);
+            rmSync(environment.LOCPATH, { recursive: true, force: true });
+            const address = await pageAddress("file");
+            const { page, errors } = await openPage(browser, address.url, { language: "en-US" });
+            await page.evaluateOnNewDocument((decimal) => {
+                const formatToParts = Intl.NumberFormat.prototype.formatToParts;
+                Intl.NumberFormat.prototype.formatToParts = function (value) {
+                    return formatToParts.call(this, value)
+                        .map((part) => (part.type === "decimal" ? { ...part, value: decimal } : part));
+                };
+            }, point);
+            const mismatches = [];
+            for (const [entry, table] of expected) {
+                await page.goto(address.url, { waitUntil: "load" });
+                await enterAndPress(page, entry);
+                const state = await pageState(page);
+                const shown = state.errorBoxOpen ? { error: state.errorMessage } : { rows: state.rows.map((row) => row.slice(1)) };
+                const wanted = table.error !== undefined ? { error: errorBoxMessage(table.error) } : { rows: table.rows };
+                if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
+                    mismatches.push({ entry, shown, wanted });
+                }
+            }
+            await page.close();
+            await address.stop();
+            assert.equal(expected.size, entries.length);
+            assert.equal(expected.get("7.5").rows[1][0], "   7.54");
             assert.deepEqual(mismatches, []);
             assert.deepEqual(errors, []);
         });
