@@ -1,28 +1,23 @@
-// What the browser tests share: Debian's Chromium started headless through
-// puppeteer-core with the user's language set, the page opened from its
-// single file or from the served folder, and the page's controls driven and
-// read as a student would see them.
+// What the browser tests share: a browser engine (engines.mjs) started with
+// the user's language set, the page opened from its single file or from the
+// served folder, and the page's controls driven and read as a student would
+// see them.
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
 
 import { ServeFolder } from "../serve.mjs";
+import { Engines, LaunchEngine } from "./engines.mjs";
+
+export { Engines };
 
 const Here = path.dirname(fileURLToPath(import.meta.url));
 export const SourceDir = path.resolve(Here, "..", "..");
 export const WebBuild = path.resolve(process.env.LAB5_WEB_BUILD || path.join(SourceDir, "build-web"));
-const Chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 
-// Starts Chromium with language as its user interface's language.
-export async function StartBrowser(language = "ru") {
-    return puppeteer.launch({
-        executablePath: Chromium,
-        headless: true,
-        args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking",
-               "--disable-dev-shm-usage", `--lang=${language}`],
-        env: { ...process.env, LANGUAGE: language, LANG: "C.UTF-8" },
-        protocolTimeout: 120000,
-    });
+// Starts the engine ("chromium", "firefox", "webkit") with language as the
+// user's preferred language.
+export function StartBrowser(language = "ru", engine = "chromium") {
+    return LaunchEngine(engine, language, path.join(WebBuild, "test-locales"));
 }
 
 // The page's two editions: edition "file" is lab5.html opened from the disk,
@@ -37,7 +32,8 @@ export async function PageAddress(edition) {
 }
 
 // Sets the user's preferred language ("ru", "en-US"), the one the page's
-// number formatting follows, as the browser's language settings would.
+// number formatting follows, as the browser's language settings would; only
+// Chromium changes it in a running browser, the others take it at start.
 export async function SetPreferredLanguage(page, language) {
     const session = await page.createCDPSession();
     await session.send("Network.setUserAgentOverride",
@@ -51,7 +47,9 @@ export async function OpenPage(browser, url,
                                { language = "ru", viewport = { width: 1280, height: 1024 } } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
-    await SetPreferredLanguage(page, language);
+    if (browser.engine === "chromium") {
+        await SetPreferredLanguage(page, language);
+    }
     const requests = [], errors = [];
     // A data: address is part of the page, no request to anywhere.
     page.on("request", (request) => {

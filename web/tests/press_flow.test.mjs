@@ -7,12 +7,8 @@ import { after, before, describe, test } from "node:test";
 
 import { ErrorBoxMessage, KeyTables } from "./answer_key.mjs";
 import {
-    CloseErrorBox, OpenPage, PageAddress, PageState, SetPreferredLanguage, StartBrowser, WaitForPressDone,
+    CloseErrorBox, Engines, OpenPage, PageAddress, PageState, SetPreferredLanguage, StartBrowser, WaitForPressDone,
 } from "./page_fixture.mjs";
-
-let browser;
-before(async () => { browser = await StartBrowser(); });
-after(async () => { await browser.close(); });
 
 const Trials = (state) => state.rows.map((row) => row.slice(1));
 const Key = (entry, afterFailed = []) => KeyTables(",", [entry], afterFailed).get(entry);
@@ -25,116 +21,128 @@ async function Selection(page) {
 }
 
 // Clicks into the entry box, replaces its text by typing, as a student does.
+// (Ctrl+A selects the text: Firefox's driver clicks three times without
+// making it a triple click.)
 async function TypeEntry(page, text) {
-    await page.click("#Form1-Edit1", { clickCount: 3 });
+    await page.click("#Form1-Edit1");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text);
 }
 
-for (const edition of ["file", "served"]) {
-    describe(`the ${edition} page`, () => {
-        let address;
-        before(async () => { address = await PageAddress(edition); });
-        after(async () => { await address.stop(); });
+for (const engine of Engines) describe(engine, () => {
+    let browser;
+    before(async () => { browser = await StartBrowser("ru", engine); });
+    after(async () => { await browser.close(); });
 
-        test("keys of the entry window, Enter on the button presses it", async () => {
-            const { page, errors } = await OpenPage(browser, address.url);
-            let state = await PageState(page);
-            assert.equal(state.focused, "Form1-Button1");
-            assert.equal(state.labWorkShown, false);
-            await page.keyboard.press("Tab");
-            assert.equal((await PageState(page)).focused, "Form1-Edit1");
-            assert.deepEqual(await Selection(page), [0, 1]);
-            await page.keyboard.press("Enter");
-            await page.keyboard.press("Escape");
-            state = await PageState(page);
-            assert.equal(state.labWorkShown, false);
-            assert.equal(state.entryShown, true);
-            await page.keyboard.down("Shift");
-            await page.keyboard.press("Tab");
-            await page.keyboard.up("Shift");
-            assert.equal((await PageState(page)).focused, "Form1-Button1");
-            await page.keyboard.press("Tab");
-            await page.keyboard.press("Tab");
-            assert.equal((await PageState(page)).focused, "Form1-Button1");
-            await page.keyboard.press("Escape");
-            assert.equal((await PageState(page)).entryShown, true);
-            await page.keyboard.press("Enter");
-            await WaitForPressDone(page);
-            state = await PageState(page);
-            assert.deepEqual(Trials(state), Key("1").rows);
-            assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [false, true, false]);
-            assert.deepEqual(state.rows.map((row) => row[0]),
-                             ["", "ТОЛЩИНА ПЛАСТИНЫ, (мм)", "ВЕРХ.МЕТКА, h1 (мм)", "НИЖН. МЕТКА, h2 (мм)"]);
-            assert.deepEqual(errors, []);
-            await page.close();
-        });
+    for (const edition of ["file", "served"]) {
+        describe(`the ${edition} page`, () => {
+            let address;
+            before(async () => { address = await PageAddress(edition); });
+            after(async () => { await address.stop(); });
 
-        test("Space on the button presses it", async () => {
-            const { page } = await OpenPage(browser, address.url);
-            await page.keyboard.press("Space");
-            await WaitForPressDone(page);
-            assert.deepEqual(Trials(await PageState(page)), Key("1").rows);
-            await page.close();
-        });
+            test("keys of the entry window, Enter on the button presses it", async () => {
+                const { page, errors } = await OpenPage(browser, address.url);
+                let state = await PageState(page);
+                assert.equal(state.focused, "Form1-Button1");
+                assert.equal(state.labWorkShown, false);
+                await page.keyboard.press("Tab");
+                assert.equal((await PageState(page)).focused, "Form1-Edit1");
+                assert.deepEqual(await Selection(page), [0, 1]);
+                await page.keyboard.press("Enter");
+                await page.keyboard.press("Escape");
+                state = await PageState(page);
+                assert.equal(state.labWorkShown, false);
+                assert.equal(state.entryShown, true);
+                await page.keyboard.down("Shift");
+                await page.keyboard.press("Tab");
+                await page.keyboard.up("Shift");
+                assert.equal((await PageState(page)).focused, "Form1-Button1");
+                await page.keyboard.press("Tab");
+                await page.keyboard.press("Tab");
+                assert.equal((await PageState(page)).focused, "Form1-Button1");
+                await page.keyboard.press("Escape");
+                assert.equal((await PageState(page)).entryShown, true);
+                await page.keyboard.press("Enter");
+                await WaitForPressDone(page);
+                state = await PageState(page);
+                assert.deepEqual(Trials(state), Key("1").rows);
+                assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [false, true, false]);
+                assert.deepEqual(state.rows.map((row) => row[0]),
+                                 ["", "ТОЛЩИНА ПЛАСТИНЫ, (мм)", "ВЕРХ.МЕТКА, h1 (мм)", "НИЖН. МЕТКА, h2 (мм)"]);
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
 
-        test("a failure, then the corrected entry; no request after load", async () => {
-            const { page, requests, errors } = await OpenPage(browser, address.url);
-            const loaded = requests.length;
-            await TypeEntry(page, "abc");
-            await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            let state = await PageState(page);
-            assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [true, true, true]);
-            assert.equal(state.errorCaption, "lab5");
-            assert.equal(state.errorMessage, ErrorBoxMessage(Key("abc").error));
-            assert.equal(state.focused, "ErrorBox-ok");
-            const empty = ["", "", "", "", ""];
-            assert.deepEqual(Trials(state), [["     1", "", "", "", ""], empty, empty, empty]);
-            // The box is modal: the entry window takes no click while it is open.
-            await page.click("#Form1-Button1").catch(() => {});
-            assert.equal((await PageState(page)).errorBoxOpen, true);
-            await CloseErrorBox(page);
-            state = await PageState(page);
-            assert.equal(state.focused, "Form1-Button1");
-            await TypeEntry(page, "37");
-            await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            state = await PageState(page);
-            assert.deepEqual(Trials(state), Key("37").rows);
-            assert.deepEqual([state.entryShown, state.labWorkShown], [false, true]);
-            assert.equal(requests.length, loaded, requests.slice(loaded).join(" "));
-            assert.deepEqual(errors, []);
-            await page.close();
-        });
+            test("Space on the button presses it", async () => {
+                const { page } = await OpenPage(browser, address.url);
+                await page.keyboard.press(" ");
+                await WaitForPressDone(page);
+                assert.deepEqual(Trials(await PageState(page)), Key("1").rows);
+                await page.close();
+            });
 
-        test("after an overflow the sequence has moved on by one draw", async () => {
-            const { page } = await OpenPage(browser, address.url);
-            await TypeEntry(page, "1E4932");
-            await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            const state = await PageState(page);
-            assert.equal(state.errorMessage, "Floating point overflow.");
-            assert.deepEqual(Trials(state)[0], ["     1", "", "", "", ""]);
-            await CloseErrorBox(page);
-            await TypeEntry(page, "37");
-            await page.click("#Form1-Button1");
-            await WaitForPressDone(page);
-            assert.deepEqual(Trials(await PageState(page)), Key("37", ["1E4932"]).rows);
-            await page.close();
+            test("a failure, then the corrected entry; no request after load", async () => {
+                const { page, requests, errors } = await OpenPage(browser, address.url);
+                const loaded = requests.length;
+                await TypeEntry(page, "abc");
+                await page.click("#Form1-Button1");
+                await WaitForPressDone(page);
+                let state = await PageState(page);
+                assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [true, true, true]);
+                assert.equal(state.errorCaption, "lab5");
+                assert.equal(state.errorMessage, ErrorBoxMessage(Key("abc").error));
+                assert.equal(state.focused, "ErrorBox-ok");
+                const empty = ["", "", "", "", ""];
+                assert.deepEqual(Trials(state), [["     1", "", "", "", ""], empty, empty, empty]);
+                // The box is modal: the entry window takes no click while it is open.
+                await page.click("#Form1-Button1").catch(() => {});
+                assert.equal((await PageState(page)).errorBoxOpen, true);
+                await CloseErrorBox(page);
+                state = await PageState(page);
+                assert.equal(state.focused, "Form1-Button1");
+                await TypeEntry(page, "37");
+                await page.click("#Form1-Button1");
+                await WaitForPressDone(page);
+                state = await PageState(page);
+                assert.deepEqual(Trials(state), Key("37").rows);
+                assert.deepEqual([state.entryShown, state.labWorkShown], [false, true]);
+                assert.equal(requests.length, loaded, requests.slice(loaded).join(" "));
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+
+            test("after an overflow the sequence has moved on by one draw", async () => {
+                const { page } = await OpenPage(browser, address.url);
+                await TypeEntry(page, "1E4932");
+                await page.click("#Form1-Button1");
+                await WaitForPressDone(page);
+                const state = await PageState(page);
+                assert.equal(state.errorMessage, "Floating point overflow.");
+                assert.deepEqual(Trials(state)[0], ["     1", "", "", "", ""]);
+                await CloseErrorBox(page);
+                await TypeEntry(page, "37");
+                await page.click("#Form1-Button1");
+                await WaitForPressDone(page);
+                assert.deepEqual(Trials(await PageState(page)), Key("37", ["1E4932"]).rows);
+                await page.close();
+            });
         });
+    }
+
+    // Only Chromium's language can change while it runs.
+    test("the separator follows a change of the user's language", { skip: engine !== "chromium" }, async () => {
+        const address = await PageAddress("file");
+        const { page } = await OpenPage(browser, address.url, { language: "en-US" });
+        await SetPreferredLanguage(page, "ru");
+        await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
+        await page.keyboard.press("Enter");
+        await WaitForPressDone(page);
+        assert.deepEqual(Trials(await PageState(page)), Key("1").rows);
+        await page.close();
     });
-}
-
-test("the separator follows a change of the user's language", async () => {
-    const address = await PageAddress("file");
-    const { page } = await OpenPage(browser, address.url, { language: "en-US" });
-    await SetPreferredLanguage(page, "ru");
-    await page.evaluate(() => window.dispatchEvent(new Event("languagechange")));
-    await page.keyboard.press("Enter");
-    await WaitForPressDone(page);
-    assert.deepEqual(Trials(await PageState(page)), Key("1").rows);
-    await page.close();
 });
 
 test("the served folder sends its Content-Security-Policy", async () => {

@@ -1,0 +1,193 @@
+// WebKit, the engine of Safari, driven through WebKitGTK's WebDriver and its
+// MiniBrowser in a virtual display, behind the part of puppeteer's Page that
+// the browser tests use: so one test drives every engine.
+//
+// MiniBrowser has one window, so a WebKit browser has one page at a time.
+// Its window cannot be made as narrow as a phone: narrower viewports are an
+// iframe of that size, which the page is opened in.
+import { spawn } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { Builder, Key, Origin } from "selenium-webdriver";
+
+const MiniBrowser = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+const Keys = {
+    Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Space: " ",
+    Shift: Key.SHIFT, Control: Key.CONTROL, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, KeyA: "a",
+};
+const KeyOf = (name) => Keys[name] ?? name;
+const Script = (fn) => `return (${fn}).apply(null, arguments);`;
+
+function FreePort() {
+    return new Promise((resolve, reject) => {
+        const server = createServer().listen(0, "127.0.0.1", () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        }).on("error", reject);
+    });
+}
+
+// Xvfb picks a free display itself and writes its number once it listens.
+function StartDisplay() {
+    const xvfb = spawn("Xvfb", ["-displayfd", "3", "-noreset", "-screen", "0", "1280x1024x24", "-dpi", "96",
+                                "-nolisten", "tcp"], { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    return new Promise((resolve, reject) => {
+        let text = "";
+        xvfb.on("error", reject);
+        xvfb.on("exit", (code) => reject(new Error(`Xvfb ended with status ${code}`)));
+        xvfb.stdio[3].on("data", (data) => {
+            text += data;
+            if (text.includes("\n")) resolve({ xvfb, display: `:${text.trim()}` });
+        });
+    });
+}
+
+async function Connect(port, deadline) {
+    for (;;) {
+        try {
+            return await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+                browserName: "MiniBrowser",
+                "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
+            }).build();
+        } catch (error) {
+            if (Date.now() > deadline) throw error;
+            await new Promise((resolve) => setTimeout(resolve, 200));
+        }
+    }
+}
+
+// Starts MiniBrowser with the environment given (the locale that sets the
+// user's language); returns a browser with newPage() and close().
+export async function StartWebKit(environment) {
+    const { xvfb, display } = await StartDisplay();
+    const port = await FreePort();
+    const server = spawn("WebKitWebDriver", [`--port=${port}`], {
+        stdio: "ignore", env: { ...process.env, ...environment, DISPLAY: display },
+    });
+    let driver;
+    try {
+        driver = await Connect(port, Date.now() + 60000);
+    } catch (error) {
+        server.kill();
+        xvfb.kill();
+        throw error;
+    }
+    const browser = {
+        engine: "webkit",
+        newPage: async () => new WebKitPage(driver),
+        close: async () => {
+            await driver.quit().catch(() => {});
+            server.kill();
+            xvfb.kill();
+        },
+    };
+    return browser;
+}
+
+class WebKitPage {
+    constructor(driver) {
+        this.driver = driver;
+        this.frame = null;
+        this.keyboard = {
+            press: (name) => this.Act((a) => a.keyDown(KeyOf(name)).keyUp(KeyOf(name))),
+            down: (name) => this.Act((a) => a.keyDown(KeyOf(name)), false),
+            up: (name) => this.Act((a) => a.keyUp(KeyOf(name))),
+            type: (text) => this.Act((a) => a.sendKeys(text)),
+        };
+        this.mouse = {
+            move: (x, y) => this.Act((a) => a.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }),
+                                     false),
+            down: () => this.Act((a) => a.press(), false),
+            up: () => this.Act((a) => a.release()),
+        };
+    }
+
+    // Runs a sequence of input actions; release says whether the keys and
+    // buttons still held are let go afterwards (not between down and up).
+    async Act(build, release = true) {
+        await build(this.driver.actions({ async: true })).perform();
+        if (release) await this.driver.actions().clear();
+    }
+
+    on() {}
+
+    async setViewport({ width, height }) {
+        const window = this.driver.manage().window();
+        for (let attempt = 0; attempt < 3; ++attempt) {
+            const [innerWidth, innerHeight] = await this.driver.executeScript("return [innerWidth, innerHeight]");
+            if (innerWidth === width && innerHeight === height) break;
+            const rect = await window.getRect();
+            await window.setRect({ width: rect.width + width - innerWidth, height: rect.height + height - innerHeight });
+        }
+        const [innerWidth] = await this.driver.executeScript("return [innerWidth, innerHeight]");
+        this.frame = innerWidth === width ? null : { width, height };
+    }
+
+    async goto(url) {
+        await this.driver.switchTo().defaultContent();
+        if (!this.frame) {
+            await this.driver.get(url);
+            return;
+        }
+        await this.driver.get(`data:text/html,<body style="margin:0">` +
+            `<iframe style="border:0;display:block" width="${this.frame.width}" height="${this.frame.height}"></iframe>`);
+        await this.driver.executeScript(
+            "const frame = document.querySelector('iframe'); frame.src = arguments[0];" +
+            "return new Promise((resolve) => frame.addEventListener('load', resolve, { once: true }));", url);
+        await this.driver.switchTo().frame(0);
+    }
+
+    async reload() {
+        await this.driver.navigate().refresh();
+    }
+
+    evaluate(fn, ...args) {
+        return this.driver.executeScript(Script(fn), ...args);
+    }
+
+    async waitForFunction(fn, options = {}, ...args) {
+        const deadline = Date.now() + (options.timeout ?? 30000);
+        while (!(await this.evaluate(fn, ...args))) {
+            if (Date.now() > deadline) throw new Error(`timed out waiting for ${fn}`);
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+
+    async $(selector) {
+        const page = this;
+        return {
+            boundingBox: () => page.evaluate((s) => {
+                const box = document.querySelector(s).getBoundingClientRect();
+                return { x: box.x, y: box.y, width: box.width, height: box.height };
+            }, selector),
+        };
+    }
+
+    $eval(selector, fn) {
+        return this.driver.executeScript(`return (${fn})(document.querySelector(arguments[0]));`, selector);
+    }
+
+    async focus(selector) {
+        await this.evaluate((s) => document.querySelector(s).focus(), selector);
+    }
+
+    async click(selector, { clickCount = 1 } = {}) {
+        const box = await (await this.$(selector)).boundingBox();
+        await this.Act((a) => {
+            a = a.move({ x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2),
+                         origin: Origin.VIEWPORT });
+            for (let i = 0; i < clickCount; ++i) a = a.press().release();
+            return a;
+        });
+    }
+
+    async screenshot({ path }) {
+        writeFileSync(path, Buffer.from(await this.driver.takeScreenshot(), "base64"));
+    }
+
+    async close() {
+        await this.driver.switchTo().defaultContent();
+        await this.driver.get("about:blank");
+    }
+}
