@@ -4,10 +4,15 @@
 //
 // MiniBrowser has one window, so a WebKit browser has one page at a time.
 // Its window cannot be made as narrow as a phone: narrower viewports are an
-// iframe of that size, which the page is opened in.
+// iframe of that size, in a page of the tests' own on the disk, which the
+// page is opened in (a served page forbids being framed: open the single
+// file there).
 import { spawn } from "node:child_process";
-import { writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { Builder, Key, Origin } from "selenium-webdriver";
 
 const MiniBrowser = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
@@ -29,7 +34,7 @@ function FreePort() {
 }
 
 // Xvfb picks a free display itself and writes its number once it listens.
-function StartDisplay() {
+export function StartDisplay() {
     const xvfb = spawn("Xvfb", ["-displayfd", "3", "-noreset", "-screen", "0", "1280x1024x24", "-dpi", "96",
                                 "-nolisten", "tcp"], { stdio: ["ignore", "ignore", "ignore", "pipe"] });
     return new Promise((resolve, reject) => {
@@ -65,29 +70,33 @@ export async function StartWebKit(environment) {
     const server = spawn("WebKitWebDriver", [`--port=${port}`], {
         stdio: "ignore", env: { ...process.env, ...environment, DISPLAY: display },
     });
+    const folder = mkdtempSync(path.join(tmpdir(), "lab5-webkit-"));
     let driver;
     try {
         driver = await Connect(port, Date.now() + 60000);
     } catch (error) {
         server.kill();
         xvfb.kill();
+        rmSync(folder, { recursive: true, force: true });
         throw error;
     }
     const browser = {
         engine: "webkit",
-        newPage: async () => new WebKitPage(driver),
+        newPage: async () => new WebKitPage(driver, folder),
         close: async () => {
             await driver.quit().catch(() => {});
             server.kill();
             xvfb.kill();
+            rmSync(folder, { recursive: true, force: true });
         },
     };
     return browser;
 }
 
 class WebKitPage {
-    constructor(driver) {
+    constructor(driver, folder) {
         this.driver = driver;
+        this.folder = folder;
         this.frame = null;
         this.keyboard = {
             press: (name) => this.Act((a) => a.keyDown(KeyOf(name)).keyUp(KeyOf(name))),
@@ -130,8 +139,13 @@ class WebKitPage {
             await this.driver.get(url);
             return;
         }
-        await this.driver.get(`data:text/html,<body style="margin:0">` +
-            `<iframe style="border:0;display:block" width="${this.frame.width}" height="${this.frame.height}"></iframe>`);
+        const frame = path.join(this.folder, "frame.html");
+        // A click gives the frame the focus before the page loads, as a
+        // window has it, so that the page can give it to its button.
+        writeFileSync(frame, `<!DOCTYPE html><body style="margin:0"><iframe style="border:0;display:block"` +
+            ` width="${this.frame.width}" height="${this.frame.height}"></iframe>`);
+        await this.driver.get(pathToFileURL(frame).href);
+        await this.Act((a) => a.move({ x: 10, y: 10, origin: Origin.VIEWPORT }).press().release());
         await this.driver.executeScript(
             "const frame = document.querySelector('iframe'); frame.src = arguments[0];" +
             "return new Promise((resolve) => frame.addEventListener('load', resolve, { once: true }));", url);
@@ -186,8 +200,13 @@ class WebKitPage {
         writeFileSync(path, Buffer.from(await this.driver.takeScreenshot(), "base64"));
     }
 
+    // A click on the blank page takes the focus back from the frame, which
+    // would keep it from the next page opened in the window.
     async close() {
         await this.driver.switchTo().defaultContent();
         await this.driver.get("about:blank");
+        if (this.frame) {
+            await this.Act((a) => a.move({ x: 10, y: 10, origin: Origin.VIEWPORT }).press().release());
+        }
     }
 }
