@@ -19,7 +19,7 @@ const MiniBrowser = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit
 const Keys = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Space: " ",
     Shift: Key.SHIFT, Control: Key.CONTROL, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
-    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, KeyA: "a",
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, KeyA: "a", KeyC: "c", KeyV: "v",
 };
 const KeyOf = (name) => Keys[name] ?? name;
 const Script = (fn) => `return (${fn}).apply(null, arguments);`;
@@ -100,23 +100,21 @@ class WebKitPage {
         this.frame = null;
         this.keyboard = {
             press: (name) => this.Act((a) => a.keyDown(KeyOf(name)).keyUp(KeyOf(name))),
-            down: (name) => this.Act((a) => a.keyDown(KeyOf(name)), false),
+            down: (name) => this.Act((a) => a.keyDown(KeyOf(name))),
             up: (name) => this.Act((a) => a.keyUp(KeyOf(name))),
             type: (text) => this.Act((a) => a.sendKeys(text)),
         };
         this.mouse = {
-            move: (x, y) => this.Act((a) => a.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }),
-                                     false),
-            down: () => this.Act((a) => a.press(), false),
+            move: (x, y) => this.Act((a) => a.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT })),
+            down: () => this.Act((a) => a.press()),
             up: () => this.Act((a) => a.release()),
         };
     }
 
-    // Runs a sequence of input actions; release says whether the keys and
-    // buttons still held are let go afterwards (not between down and up).
-    async Act(build, release = true) {
+    // Runs a sequence of input actions; keys and buttons held stay held
+    // until let go, as the driver keeps them from one sequence to the next.
+    async Act(build) {
         await build(this.driver.actions({ async: true })).perform();
-        if (release) await this.driver.actions().clear();
     }
 
     on() {}
