@@ -306,12 +306,14 @@ def main():
     style = (web / "page.css").read_text(encoding="utf-8") + windows_css
     if re.search(r"</style", style, re.I):
         raise SystemExit("build_page: the style sheet would end its element early")
-    site_csp = ("default-src 'none'; script-src 'self' %s 'wasm-unsafe-eval'; style-src %s; "
+    served_only = (web / "served_only.js").read_text(encoding="utf-8")
+    site_csp = ("default-src 'none'; script-src 'self' %s %s 'wasm-unsafe-eval'; style-src %s; "
                 "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'"
-                % (Hash(early_focus), Hash(style)))
+                % (Hash(early_focus), Hash(served_only), Hash(style)))
     styles = "<style>%s</style>" % style
     # The modules are fetched at once, side by side, not one import after another.
-    scripts = ('<script src="lab5_table.js" defer></script>\n'
+    scripts = ("<script>%s</script>\n" % served_only
+               + '<script src="lab5_table.js" defer></script>\n'
                '<script type="module" src="main.js"></script>\n'
                + "\n".join('<link rel="modulepreload" href="%s">' % name for name in ScriptOrder[:-1]))
     page = (Head(form1, site_csp, "lab5.png", styles, scripts)

@@ -3,11 +3,14 @@
 // cells written before the failure, correcting and pressing again, the
 // sequence after an overflow, and no request once the page has loaded.
 import assert from "node:assert/strict";
+import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
 import { ErrorBoxMessage, KeyTables } from "./answer_key.mjs";
 import {
     CloseErrorBox, Engines, OpenPage, PageAddress, PageState, SetPreferredLanguage, StartBrowser, WaitForPressDone,
+    WebBuild,
 } from "./page_fixture.mjs";
 
 const Trials = (state) => state.rows.map((row) => row.slice(1));
@@ -131,6 +134,18 @@ for (const engine of Engines) describe(engine, () => {
             });
         });
     }
+
+    // Only Firefox would run the folder's page from the disk at all; every
+    // engine says instead how to open it.
+    test("the served folder opened from the disk says it must be served", async () => {
+        const page = await browser.newPage();
+        await page.goto(pathToFileURL(path.join(WebBuild, "site", "index.html")).href);
+        await page.waitForFunction(() => document.getElementById("served-only") !== null);
+        const text = await page.evaluate(() => document.body.textContent);
+        assert.match(text, /нужно открыть через веб-сервер/);
+        assert.equal(await page.evaluate(() => document.getElementById("Form1")), null);
+        await page.close();
+    });
 
     // Only Chromium's language can change while it runs.
     test("the separator follows a change of the user's language", { skip: engine !== "chromium" }, async () => {
