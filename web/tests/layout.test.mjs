@@ -82,8 +82,8 @@ for (const engine of Engines) describe(engine, () => {
     });
 
     // The single file: WebKit's phone-sized frame cannot hold the served
-    // page, which forbids being framed. Firefox's scroll bar takes 12 pixels of
-    // the width, Chromium's and WebKit's none.
+    // page, which forbids being framed. Firefox's scroll bar would take 12
+    // pixels of the width, Chromium's and WebKit's none.
     test("narrow screens stack the table, the instructions and the diagram", async () => {
         for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 740 }, { width: 375, height: 667 },
                                 { width: 800, height: 600 }]) {
@@ -91,6 +91,8 @@ for (const engine of Engines) describe(engine, () => {
             assert.equal(await SidewaysScroll(page), 0, `entry window at ${viewport.width}`);
             await EnterAndPress(page, "-7,5");
             assert.equal(await SidewaysScroll(page), 0, `lab-work page at ${viewport.width}`);
+            assert.equal(await page.evaluate(() => document.documentElement.clientWidth), viewport.width,
+                         "no scroll bar takes from the width");
             const boxes = await Boxes(page, ["Form2-StringGrid1", "Form2-Panel2", "Form2-Panel1", "cell-5-2"]);
             assert.ok(boxes["Form2-StringGrid1"][1] < boxes["Form2-Panel2"][1]);
             assert.ok(boxes["Form2-Panel2"][1] < boxes["Form2-Panel1"][1]);

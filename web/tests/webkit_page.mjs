@@ -194,8 +194,17 @@ class WebKitPage {
         });
     }
 
-    async screenshot({ path }) {
-        writeFileSync(path, Buffer.from(await this.driver.takeScreenshot(), "base64"));
+    // The phone-sized frame alone, where the page is in one.
+    async screenshot({ path: file }) {
+        let shot;
+        if (this.frame) {
+            await this.driver.switchTo().defaultContent();
+            shot = await this.driver.findElement({ css: "iframe" }).takeScreenshot();
+            await this.driver.switchTo().frame(0);
+        } else {
+            shot = await this.driver.takeScreenshot();
+        }
+        writeFileSync(file, Buffer.from(shot, "base64"));
     }
 
     // A click on the blank page takes the focus back from the frame, which
