@@ -117,6 +117,8 @@ class WebKitPage {
         await build(this.driver.actions({ async: true })).perform();
     }
 
+    // WebKit's WebDriver reports neither requests nor console messages: the
+    // tests' records of them stay empty here.
     on() {}
 
     async setViewport({ width, height }) {
@@ -148,10 +150,6 @@ class WebKitPage {
             "const frame = document.querySelector('iframe'); frame.src = arguments[0];" +
             "return new Promise((resolve) => frame.addEventListener('load', resolve, { once: true }));", url);
         await this.driver.switchTo().frame(0);
-    }
-
-    async reload() {
-        await this.driver.navigate().refresh();
     }
 
     evaluate(fn, ...args) {
