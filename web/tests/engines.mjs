@@ -25,7 +25,8 @@ function Locale(language, folder) {
         mkdirSync(folder, { recursive: true });
         // Built aside and moved in, so tests that start at once never see half a locale.
         const aside = mkdtempSync(path.join(folder, ".building-"));
-        const run = spawnSync("localedef", ["-i", name, "-f", "UTF-8", path.join(aside, locale)], { encoding: "utf-8" });
+        const run = spawnSync("localedef", ["-i", name, "-f", "UTF-8", path.join(aside, locale)],
+                              { encoding: "utf-8" });
         if (run.status !== 0 && !existsSync(path.join(aside, locale, "LC_CTYPE"))) {
             throw new Error(`localedef ${locale} failed: ${run.error || run.stderr}`);
         }

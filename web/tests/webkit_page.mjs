@@ -127,7 +127,8 @@ class WebKitPage {
             const [innerWidth, innerHeight] = await this.driver.executeScript("return [innerWidth, innerHeight]");
             if (innerWidth === width && innerHeight === height) break;
             const rect = await window.getRect();
-            await window.setRect({ width: rect.width + width - innerWidth, height: rect.height + height - innerHeight });
+            await window.setRect({ width: rect.width + width - innerWidth,
+                                   height: rect.height + height - innerHeight });
         }
         const [innerWidth] = await this.driver.executeScript("return [innerWidth, innerHeight]");
         this.frame = innerWidth === width ? null : { width, height };
