@@ -70,13 +70,16 @@ export async function StartWebKit(environment) {
     const server = spawn("WebKitWebDriver", [`--port=${port}`], {
         stdio: "ignore", env: { ...process.env, ...environment, DISPLAY: display },
     });
+    // A test that fails before closing the browser must not leave them running.
+    const Stop = () => { server.kill(); xvfb.kill(); };
+    process.once("exit", Stop);
     const folder = mkdtempSync(path.join(tmpdir(), "lab5-webkit-"));
     let driver;
     try {
         driver = await Connect(port, Date.now() + 60000);
     } catch (error) {
-        server.kill();
-        xvfb.kill();
+        process.off("exit", Stop);
+        Stop();
         rmSync(folder, { recursive: true, force: true });
         throw error;
     }
@@ -85,8 +88,8 @@ export async function StartWebKit(environment) {
         newPage: async () => new WebKitPage(driver, folder),
         close: async () => {
             await driver.quit().catch(() => {});
-            server.kill();
-            xvfb.kill();
+            process.off("exit", Stop);
+            Stop();
             rmSync(folder, { recursive: true, force: true });
         },
     };
