@@ -135,13 +135,17 @@ def main():
         shutil.copy(web / name, site / name)
     (site / "lab5_table.js").write_text(module_js, encoding="utf-8")
     (site / "lab5_table.wasm").write_bytes(wasm)
-    scripts = "\n".join(['<script src="lab5_table.js" defer></script>',
+    # The folder's page cannot run from the disk, where browsers refuse its
+    # module scripts: a small inline script says so instead.
+    served_only = inline((web / "served_only.js").read_text(encoding="utf-8"), "script")
+    scripts = "\n".join(["<script>%s</script>" % served_only,
+                         '<script src="lab5_table.js" defer></script>',
                          '<script type="module" src="%s"></script>' % MAIN_MODULE]
                         + ['<link rel="modulepreload" href="%s">' % name
                            for name in modules if name != MAIN_MODULE])
-    csp = ("default-src 'none'; script-src 'self' %s 'wasm-unsafe-eval'; style-src %s; "
+    csp = ("default-src 'none'; script-src 'self' %s %s 'wasm-unsafe-eval'; style-src %s; "
            "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'"
-           % (policy_hash(early_focus), policy_hash(style)))
+           % (policy_hash(early_focus), policy_hash(served_only), policy_hash(style)))
     (site / "index.html").write_text(
         page(csp=csp, icon="lab5.png", scripts=scripts, diagram_source="diagram.jpg",
              diagram_loading="", inline_data=""),

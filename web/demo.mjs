@@ -1,34 +1,40 @@
 // Saves screenshots of the browser edition, as a student sees it on a
 // desktop screen (1280 × 1024) and on a phone (360 × 740): the entry window,
-// the error box for abc and the lab-work page for 37, as PNG files.
-//   node web/demo.mjs FOLDER      (LAB5_WEB_BUILD names the built page)
+// the error box for abc and the lab-work page for 37, as PNG files, in a
+// folder for each engine (chromium, firefox, webkit).
+//   node web/demo.mjs FOLDER      (LAB5_WEB_BUILD names the built page;
+//                                  LAB5_ENGINES the engines, all by default)
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { closeErrorBox, enterAndPress, openPage, pageAddress, startBrowser } from "./tests/page_fixture.mjs";
+import { closeErrorBox, engines, enterAndPress, openPage, pageAddress, startBrowser } from "./tests/page_fixture.mjs";
 
 const folder = process.argv[2];
 if (!folder) {
     console.error("usage: node web/demo.mjs FOLDER");
     process.exit(2);
 }
-mkdirSync(folder, { recursive: true });
-const browser = await startBrowser();
 const address = await pageAddress("file");
-for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740 }]) {
-    const size = `${viewport.width}x${viewport.height}`;
-    const { page } = await openPage(browser, address.url, { viewport });
-    const save = async (name) => {
-        const file = path.join(folder, `${name}-${size}.png`);
-        await page.screenshot({ path: file });
-        console.log(file);
-    };
-    await save("entry-window");
-    await enterAndPress(page, "abc");
-    await save("error-box-abc");
-    await closeErrorBox(page);
-    await enterAndPress(page, "37");
-    await save("lab-work-37");
-    await page.close();
+for (const engine of engines) {
+    const shots = path.join(folder, engine);
+    mkdirSync(shots, { recursive: true });
+    const browser = await startBrowser("ru", engine);
+    for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740 }]) {
+        const size = `${viewport.width}x${viewport.height}`;
+        const { page } = await openPage(browser, address.url, { viewport });
+        const save = async (name) => {
+            const file = path.join(shots, `${name}-${size}.png`);
+            await page.screenshot({ path: file });
+            console.log(file);
+        };
+        await save("entry-window");
+        await enterAndPress(page, "abc");
+        await save("error-box-abc");
+        await closeErrorBox(page);
+        await enterAndPress(page, "37");
+        await save("lab-work-37");
+        await page.close();
+    }
+    await browser.close();
 }
-await browser.close();
+await address.stop();

@@ -2,59 +2,64 @@
 // hard entry, pressed as the first press after the page was opened, with the
 // user's language Russian (",") on the single file and English (".") on the
 // served folder; a failing entry shows the key's message in the error box.
+// In every engine, each language in a browser started with it.
 import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import { environmentWithDecimalPoint, errorBoxMessage, hardEntries, keyTables } from "./answer_key.mjs";
-import { enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
-
-let browser;
-before(async () => { browser = await startBrowser(); });
-after(async () => { await browser.close(); });
+import { engines, enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
 
 const cases = [
     { language: "ru", separator: ",", edition: "file" },
     { language: "en-US", separator: ".", edition: "served" },
 ];
 
-describe("the answer key's tables", { concurrency: true }, () => {
-    for (const { language, separator, edition } of cases) {
-        test(`with language ${language} (${edition})`, async () => {
-            const expected = new Map([...keyTables(separator), ...keyTables(separator, hardEntries())]);
-            const address = await pageAddress(edition);
-            const { page, errors } = await openPage(browser, address.url, { language });
-            const mismatches = [];
-            for (const [entry, table] of expected) {
-                await page.goto(address.url, { waitUntil: "load" });
-                await enterAndPress(page, entry);
-                const state = await pageState(page);
-                const shown = table.error !== undefined
-                    ? { error: state.errorBoxOpen ? state.errorMessage : null }
-                    : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
-                const wanted = table.error !== undefined ? { error: errorBoxMessage(table.error) } : { rows: table.rows };
-                if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
-                    mismatches.push({ entry, shown, wanted });
+for (const engine of engines) {
+    describe(`the answer key's tables in ${engine}`, { concurrency: true }, () => {
+        for (const { language, separator, edition } of cases) {
+            test(`with language ${language} (${edition})`, async () => {
+                const expected = new Map([...keyTables(separator), ...keyTables(separator, hardEntries())]);
+                const browser = await startBrowser(language, engine);
+                const address = await pageAddress(edition);
+                const { page, errors } = await openPage(browser, address.url, { language });
+                const mismatches = [];
+                for (const [entry, table] of expected) {
+                    await page.goto(address.url, { waitUntil: "load" });
+                    await enterAndPress(page, entry);
+                    const state = await pageState(page);
+                    const shown = table.error !== undefined
+                        ? { error: state.errorBoxOpen ? state.errorMessage : null }
+                        : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
+                    const wanted = table.error !== undefined
+                        ? { error: errorBoxMessage(table.error) } : { rows: table.rows };
+                    if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
+                        mismatches.push({ entry, shown, wanted });
+                    }
                 }
-            }
-            await page.close();
-            await address.stop();
-            assert.deepEqual(mismatches, []);
-            assert.deepEqual(errors, []);
-        });
-    }
-});
+                await page.close();
+                await browser.close();
+                await address.stop();
+                assert.deepEqual(mismatches, []);
+                assert.deepEqual(errors, []);
+            });
+        }
+    });
+}
 
 // A browser whose number format has a character as decimal separator that
 // cannot stand in a number's text: the page gives what lab5-key gives with
-// that separator in the regional settings, both falling back to ".".
+// that separator in the regional settings, both falling back to ".". The
+// number format is replaced through Chromium's page set-up.
+const separatorCases = engines.includes("chromium") ? ["0", " ", "-", "E"] : [];
 describe("a separator that cannot stand in a number", { concurrency: true }, () => {
-    for (const point of ["0", " ", "-", "E"]) {
+    for (const point of separatorCases) {
         test(`"${point}"`, async () => {
             const entries = ["37", "7.5", "7,5", "-3", `7${point}5`, "abc"];
             const environment = environmentWithDecimalPoint(point);
             const expected = keyTables(null, entries, [], environment);
             rmSync(environment.LOCPATH, { recursive: true, force: true });
+            const browser = await startBrowser("en-US", "chromium");
             const address = await pageAddress("file");
             const { page, errors } = await openPage(browser, address.url, { language: "en-US" });
             await page.evaluateOnNewDocument((decimal) => {
@@ -76,6 +81,7 @@ describe("a separator that cannot stand in a number", { concurrency: true }, () 
                 }
             }
             await page.close();
+            await browser.close();
             await address.stop();
             assert.equal(expected.size, entries.length);
             assert.equal(expected.get("7.5").rows[1][0], "   7.54");

@@ -1,15 +1,20 @@
-// Where things are: on a desktop screen the windows' designed positions and
-// sizes in CSS pixels; on a phone the lab-work page stacks the table, the
-// instructions and the diagram with nothing to scroll sideways; printed, the
-// lab-work page fills one A4 sheet.
+// Where things are, in every engine: on a desktop screen the windows'
+// designed positions and sizes in CSS pixels; on a phone the lab-work page
+// stacks the table, the instructions and the diagram with nothing to scroll
+// sideways, whatever the width of the scroll bar; printed, the lab-work page
+// fills one white A4 sheet.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { execFileSync, spawn } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
 
-import { enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
+import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
+import { startDisplay } from "./webkit_page.mjs";
 
-let browser, address;
-before(async () => { browser = await startBrowser(); address = await pageAddress("served"); });
-after(async () => { await browser.close(); await address.stop(); });
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 function boxesOf(page, ids) {
     return page.evaluate((names) => Object.fromEntries(names.map((id) => {
@@ -21,49 +26,117 @@ function boxesOf(page, ids) {
 const sidewaysScroll = (page) => page.evaluate(
     () => document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth);
 
-test("the desktop layout of both windows", async () => {
-    const { page } = await openPage(browser, address.url);
-    const entry = await boxesOf(page, ["Form1", "Form1-Button1", "Form1-Edit1"]);
-    assert.deepEqual(entry.Form1, [373, 373, 534, 277], "centred at its designed size");
-    assert.deepEqual(entry["Form1-Button1"].slice(2), [105, 33]);
-    assert.deepEqual(entry["Form1-Edit1"].slice(2), [105, 47]);
-    await enterAndPress(page, "37");
-    const labWork = await boxesOf(page, ["Form2-Panel1", "Form2-Panel2", "Form2-StringGrid1", "Form2-Image1",
-                                       "Form2-Memo1", "cell-0-1", "cell-1-1"]);
-    assert.deepEqual(labWork, {
-        "Form2-Panel1": [24, 64, 697, 641], "Form2-Panel2": [760, 232, 489, 473],
-        "Form2-StringGrid1": [760, 68, 475, 149], "Form2-Image1": [58, 98, 625, 569],
-        "Form2-Memo1": [798, 270, 413, 397], "cell-0-1": [762, 106, 191, 36], "cell-1-1": [953, 106, 56, 36],
-    });
-    await page.close();
-});
-
-test("narrow screens stack the table, the instructions and the diagram", async () => {
-    for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 740 }, { width: 800, height: 600 }]) {
-        const { page } = await openPage(browser, address.url, { viewport });
-        assert.equal(await sidewaysScroll(page), 0, `entry window at ${viewport.width}`);
-        await enterAndPress(page, "-7,5");
-        assert.equal(await sidewaysScroll(page), 0, `lab-work page at ${viewport.width}`);
-        const boxes = await boxesOf(page, ["Form2-StringGrid1", "Form2-Panel2", "Form2-Panel1", "cell-5-2"]);
-        assert.ok(boxes["Form2-StringGrid1"][1] < boxes["Form2-Panel2"][1]);
-        assert.ok(boxes["Form2-Panel2"][1] < boxes["Form2-Panel1"][1]);
-        const cell = boxes["cell-5-2"];
-        assert.ok(cell[0] + cell[2] <= viewport.width, "the last column is on the screen");
-        const clipped = await page.evaluate(() => [...document.querySelectorAll("#Form2-StringGrid1 td, th")]
-            .filter((c) => c.scrollWidth > c.clientWidth).map((c) => c.id));
-        assert.deepEqual(clipped, [], "no cell cuts its text");
-        await page.close();
+// WebKit's own printing, to a file, in a display of its own; Debian's
+// python, which finds Debian's bindings of WebKitGTK.
+async function printInWebKit(url, entry, pdf) {
+    const { xvfb, display } = await startDisplay();
+    try {
+        const run = spawn("/usr/bin/python3", [path.join(here, "webkit_print.py"), url, entry, pdf],
+                          { env: { ...process.env, DISPLAY: display }, stdio: ["ignore", "ignore", "pipe"] });
+        let errors = "";
+        run.stderr.on("data", (data) => { errors += data; });
+        const status = await new Promise((resolve) => run.on("exit", resolve));
+        assert.equal(status, 0, errors);
+    } finally {
+        xvfb.kill();
     }
-});
+}
 
-test("printing gives one A4 page", async () => {
-    const { page } = await openPage(browser, address.url);
-    await enterAndPress(page, "37");
-    const pdf = Buffer.from(await page.pdf({ format: "A4", preferCSSPageSize: true })).toString("latin1");
-    assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1);
-    await page.emulateMediaType("print");
-    const shown = await page.evaluate(() => ["Form1", "Form2-StringGrid1", "Form2-Image1", "Form2-Memo1"]
-        .map((id) => getComputedStyle(document.getElementById(id)).display !== "none"));
-    assert.deepEqual(shown, [false, true, true, true]);
-    await page.close();
+// The share of the first page's pixels in the colour ("rgb(r, g, b)"),
+// within a small distance for the antialiasing and the picture's JPEG.
+function colourShare(pdf, colour) {
+    const [r, g, b] = colour.match(/\d+/g).map(Number);
+    const ppm = execFileSync("pdftoppm", ["-r", "20", "-f", "1", "-l", "1", pdf]);
+    const [, width, height] = ppm.toString("latin1", 0, 20).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const pixels = ppm.subarray(ppm.length - width * height * 3);
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 3) {
+        count += Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) < 24;
+    }
+    return count / (width * height);
+}
+
+for (const engine of engines) describe(engine, () => {
+    let browser, served, file;
+    before(async () => {
+        browser = await startBrowser("ru", engine);
+        [served, file] = await Promise.all([pageAddress("served"), pageAddress("file")]);
+    });
+    after(async () => { await browser.close(); await served.stop(); await file.stop(); });
+
+    test("the desktop layout of both windows", async () => {
+        const { page } = await openPage(browser, served.url);
+        const entry = await boxesOf(page, ["Form1", "Form1-Button1", "Form1-Edit1"]);
+        assert.deepEqual(entry.Form1, [373, 373, 534, 277], "centred at its designed size");
+        assert.deepEqual(entry["Form1-Button1"].slice(2), [105, 33]);
+        assert.deepEqual(entry["Form1-Edit1"].slice(2), [105, 47]);
+        await enterAndPress(page, "37");
+        const labWork = await boxesOf(page, ["Form2-Panel1", "Form2-Panel2", "Form2-StringGrid1", "Form2-Image1",
+                                           "Form2-Memo1", "cell-0-1", "cell-1-1"]);
+        assert.deepEqual(labWork, {
+            "Form2-Panel1": [24, 64, 697, 641], "Form2-Panel2": [760, 232, 489, 473],
+            "Form2-StringGrid1": [760, 68, 475, 149], "Form2-Image1": [58, 98, 625, 569],
+            "Form2-Memo1": [798, 270, 413, 397], "cell-0-1": [762, 106, 191, 36], "cell-1-1": [953, 106, 56, 36],
+        });
+        await page.close();
+    });
+
+    // The single file: WebKit's phone-sized frame cannot hold the served
+    // page, which forbids being framed. Firefox's scroll bar would take 12
+    // pixels of the width, Chromium's and WebKit's none.
+    test("narrow screens stack the table, the instructions and the diagram", async () => {
+        for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 740 }, { width: 375, height: 667 },
+                                { width: 800, height: 600 }]) {
+            const { page } = await openPage(browser, file.url, { viewport });
+            assert.equal(await sidewaysScroll(page), 0, `entry window at ${viewport.width}`);
+            await enterAndPress(page, "-7,5");
+            assert.equal(await sidewaysScroll(page), 0, `lab-work page at ${viewport.width}`);
+            assert.equal(await page.evaluate(() => document.documentElement.clientWidth), viewport.width,
+                         "no scroll bar takes from the width");
+            const boxes = await boxesOf(page, ["Form2-StringGrid1", "Form2-Panel2", "Form2-Panel1", "cell-5-2"]);
+            assert.ok(boxes["Form2-StringGrid1"][1] < boxes["Form2-Panel2"][1]);
+            assert.ok(boxes["Form2-Panel2"][1] < boxes["Form2-Panel1"][1]);
+            const cell = boxes["cell-5-2"];
+            assert.ok(cell[0] + cell[2] <= viewport.width, "the last column is on the screen");
+            const clipped = await page.evaluate(() => [...document.querySelectorAll("#Form2-StringGrid1 td, th")]
+                .filter((c) => c.scrollWidth > c.clientWidth).map((c) => c.id));
+            assert.deepEqual(clipped, [], "no cell cuts its text");
+            // The diagram's title stays clear of its point label C, whose top is
+            // 140 pixels down the 525 of the picture.
+            const title = await boxesOf(page, ["Form2-Label1", "Form2-Image1"]);
+            const [image, label] = [title["Form2-Image1"], title["Form2-Label1"]];
+            assert.ok(label[1] + label[3] <= image[1] + image[3] * 140 / 525,
+                      `the title (${label}) covers C on the diagram (${image}) at ${viewport.width}`);
+            await page.close();
+        }
+    });
+
+    // The single file: WebKit's own print of the served page never gets
+    // its generator loaded in the view the test makes.
+    test("printing gives one white A4 page", async () => {
+        const { page } = await openPage(browser, file.url);
+        const sky = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+        const folder = mkdtempSync(path.join(tmpdir(), "lab5-print-"));
+        const pdf = path.join(folder, "page.pdf");
+        try {
+            if (engine === "webkit") {
+                await printInWebKit(file.url, "37", pdf);
+            } else {
+                await enterAndPress(page, "37");
+                writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true, printBackground: true }));
+            }
+            assert.match(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }), /^Pages:\s+1$/m);
+            // With backgrounds printed, the sky blue is the diagram's own, not the sheet's.
+            assert.ok(colourShare(pdf, sky) < 0.05, `the sheet is ${sky}`);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+        if (engine === "chromium") {
+            await page.emulateMediaType("print");
+            const shown = await page.evaluate(() => ["Form1", "Form2-StringGrid1", "Form2-Image1", "Form2-Memo1"]
+                .map((id) => getComputedStyle(document.getElementById(id)).display !== "none"));
+            assert.deepEqual(shown, [false, true, true, true]);
+        }
+        await page.close();
+    });
 });

@@ -1,28 +1,23 @@
-// What the browser tests share: Debian's Chromium started headless through
-// puppeteer-core with the user's language set, the page opened from its
-// single file or from the served folder, and the page's controls driven and
-// read as a student would see them.
+// What the browser tests share: a browser engine (engines.mjs) started with
+// the user's language set, the page opened from its single file or from the
+// served folder, and the page's controls driven and read as a student would
+// see them.
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
 
 import { serveFolder } from "../serve.mjs";
+import { engines, launchEngine } from "./engines.mjs";
+
+export { engines };
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const sourceDir = path.resolve(here, "..", "..");
 export const webBuild = path.resolve(process.env.LAB5_WEB_BUILD || path.join(sourceDir, "build-web"));
-const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
 
-// Starts Chromium with language as its user interface's language.
-export async function startBrowser(language = "ru") {
-    return puppeteer.launch({
-        executablePath: chromiumPath,
-        headless: true,
-        args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking",
-               "--disable-dev-shm-usage", `--lang=${language}`],
-        env: { ...process.env, LANGUAGE: language, LANG: "C.UTF-8" },
-        protocolTimeout: 120000,
-    });
+// Starts the engine ("chromium", "firefox", "webkit") with language as the
+// user's preferred language.
+export function startBrowser(language = "ru", engine = "chromium") {
+    return launchEngine(engine, language, path.join(webBuild, "test-locales"));
 }
 
 // The page's two editions: edition "file" is lab5.html opened from the disk,
@@ -37,7 +32,8 @@ export async function pageAddress(edition) {
 }
 
 // Sets the user's preferred language ("ru", "en-US"), the one the page's
-// number formatting follows, as the browser's language settings would.
+// number formatting follows, as the browser's language settings would; only
+// Chromium changes it in a running browser, the others take it at start.
 export async function setPreferredLanguage(page, language) {
     const session = await page.createCDPSession();
     await session.send("Network.setUserAgentOverride",
@@ -51,7 +47,9 @@ export async function openPage(browser, url,
                                { language = "ru", viewport = { width: 1280, height: 1024 } } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
-    await setPreferredLanguage(page, language);
+    if (browser.engine === "chromium") {
+        await setPreferredLanguage(page, language);
+    }
     const requests = [], errors = [];
     // A data: address is part of the page, no request to anywhere.
     page.on("request", (request) => {

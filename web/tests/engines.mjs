@@ -1,0 +1,72 @@
+// The three browser engines students use, each started with the user's
+// language: Chromium and Firefox through puppeteer-core (Firefox over
+// WebDriver BiDi), WebKit through its WebDriver (webkit_page.mjs).
+// LAB5_ENGINES ("chromium firefox") narrows the engines the tests run in.
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync } from "node:fs";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+import { startWebKit } from "./webkit_page.mjs";
+
+export const engines = (process.env.LAB5_ENGINES || "chromium firefox webkit").split(/[\s,]+/).filter(Boolean);
+
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const firefox = process.env.FIREFOX || "/usr/bin/firefox-esr";
+
+// The locales WebKit takes the language from, built from Debian's locale
+// sources in a folder of the tests' own: the machine's own locales may lack
+// them. Built once, then kept.
+function locale(language, folder) {
+    const name = { ru: "ru_RU", "en-US": "en_US" }[language];
+    if (!name) throw new Error(`no locale for the language ${language}`);
+    const locale = `${name}.UTF-8`;
+    if (!existsSync(path.join(folder, locale))) {
+        mkdirSync(folder, { recursive: true });
+        // Built aside and moved in, so tests that start at once never see half a locale.
+        const aside = mkdtempSync(path.join(folder, ".building-"));
+        const run = spawnSync("localedef", ["-i", name, "-f", "UTF-8", path.join(aside, locale)],
+                              { encoding: "utf-8" });
+        if (run.status !== 0 && !existsSync(path.join(aside, locale, "LC_CTYPE"))) {
+            throw new Error(`localedef ${locale} failed: ${run.error || run.stderr}`);
+        }
+        try {
+            renameSync(path.join(aside, locale), path.join(folder, locale));
+        } catch (error) {
+            if (!existsSync(path.join(folder, locale))) throw error;
+        }
+        rmSync(aside, { recursive: true, force: true });
+    }
+    return { LOCPATH: folder, LANG: locale, LC_ALL: locale, LANGUAGE: "" };
+}
+
+// Starts the engine with language ("ru", "en-US") as the user's preferred
+// language; localeFolder keeps WebKit's locales. The browser's engine
+// names it.
+export async function launchEngine(engine, language, localeFolder) {
+    let browser;
+    if (engine === "chromium") {
+        browser = await puppeteer.launch({
+            executablePath: chromium,
+            headless: true,
+            args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                   "--disable-dev-shm-usage", `--lang=${language}`],
+            env: { ...process.env, LANGUAGE: language, LANG: "C.UTF-8" },
+            protocolTimeout: 120000,
+        });
+    } else if (engine === "firefox") {
+        browser = await puppeteer.launch({
+            browser: "firefox",
+            executablePath: firefox,
+            headless: true,
+            extraPrefsFirefox: { "intl.accept_languages": language, "intl.locale.requested": language },
+            protocolTimeout: 120000,
+        });
+    } else if (engine === "webkit") {
+        return startWebKit(locale(language, localeFolder));
+    } else {
+        throw new Error(`no browser engine ${engine} (engines: chromium firefox webkit)`);
+    }
+    browser.engine = engine;
+    return browser;
+}
