@@ -1,5 +1,7 @@
 #include "text_output.h"
 
+#include "visible_controls.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -30,9 +32,9 @@ void Pad(std::ostream& out, std::size_t count)
 
 void WriteText(std::ostream& out, const AnswerKey& key)
 {
-    out << "Номер " << key.entry << '\n';
+    out << "Номер " << WithVisibleControls(key.entry) << '\n';
     if (key.failed) {
-        out << "  ошибка: " << key.error << "\n\n";
+        out << "  ошибка: " << WithVisibleControls(key.error) << "\n\n";
         return;
     }
     std::size_t labelWidth = 0;
