@@ -15,10 +15,9 @@
 #include <vector>
 
 #ifdef LAB5_KEY_PDF
+#include "offscreen_application.h"
 #include "output_file.h"
 #include "pdf_output.h"
-
-#include <QGuiApplication>
 #endif
 
 #include <fcntl.h>
@@ -48,15 +47,12 @@ void ReserveClosedStandardDescriptors()
 
 #ifdef LAB5_KEY_PDF
 
-// Fonts and painting need a Qt application but never a display: unless told
-// otherwise Qt's offscreen platform serves, so a key can be made in a
-// terminal session or on a server.
+// Fonts and painting need a Qt application but never a display: Qt's
+// offscreen platform serves, so a key can be made in a terminal session, on
+// a server or on any desktop.
 int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, &program);
+    const auto application = StartOffscreenApplication(program);
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
@@ -111,8 +107,9 @@ int Run(int argc, char** argv)
 {
     const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
     if (options.help) {
-        std::cout << KeyUsage << std::flush;
-        return std::cout ? 0 : 1;
+        WriteAll(StandardOutputDescriptor, KeyUsage, StandardOutput);
+        CloseChecked(StandardOutputDescriptor, StandardOutput);
+        return 0;
     }
     const NumberFormat format{options.separator.value_or(UserDecimalSeparator())};
     return options.format == KeyFormat::Pdf ? WritePdfKey(options, format, argv[0]) : WriteStreamKey(options, format);
