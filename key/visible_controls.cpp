@@ -1,8 +1,8 @@
 #include "visible_controls.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
