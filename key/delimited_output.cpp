@@ -1,6 +1,7 @@
 #include "delimited_output.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,11 +29,73 @@ std::string TsvField(const std::string& field)
     return escaped;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number as the key writes and reads them: digits with at most one
+// separator between them (any character but a digit, a sign or E, as
+// --separator allows), and an exponent.
+bool IsNegativeNumber(std::string_view field)
+{
+    if (field.empty() || field[0] != '-')
+        return false;
+    std::size_t at = 1;
+    auto digits = [&] {
+        const std::size_t start = at;
+        while (at < field.size() && IsDigit(field[at]))
+            ++at;
+        return at - start;
+    };
+    std::size_t mantissa = digits();
+    if (at < field.size() && field[at] > ' ' && field[at] <= '~'
+        && std::string_view("Ee+-").find(field[at]) == std::string_view::npos) {
+        ++at;  // the separator
+        const std::size_t fraction = digits();
+        if (fraction == 0)
+            return false;
+        mantissa += fraction;
+    }
+    if (mantissa == 0)
+        return false;
+    if (at < field.size()) {
+        if (field[at] != 'E' && field[at] != 'e')
+            return false;
+        ++at;
+        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return at == field.size();
+}
+
+// A spreadsheet would run a field that starts so as a formula.
+bool StartsAsFormula(std::string_view field)
+{
+    if (field.empty())
+        return false;
+    switch (field[0]) {
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '-':
+        return !IsNegativeNumber(field);
+    default:
+        return false;
+    }
+}
+
 std::string CsvField(const std::string& field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
+    const bool formula = StartsAsFormula(field);
+    if (!formula && field.find_first_of(",\"\r\n") == std::string::npos)
         return field;
-    std::string quoted = "\"";
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : field) {
         if (c == '"')
             quoted += '"';

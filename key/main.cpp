@@ -7,24 +7,26 @@
 #include "output_descriptor.h"
 #include "text_output.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <new>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #ifdef LAB5_KEY_PDF
+#include "offscreen_application.h"
 #include "output_file.h"
 #include "pdf_output.h"
-
-#include <QGuiApplication>
 #endif
 
 #include <fcntl.h>
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -49,15 +51,12 @@ void ReserveClosedStandardDescriptors()
 
 #ifdef LAB5_KEY_PDF
 
-// Fonts and painting need a Qt application but never a display: unless told
-// otherwise Qt's offscreen platform serves, so a key can be made in a
-// terminal session or on a server.
+// Fonts and painting need a Qt application but never a display: Qt's
+// offscreen platform serves, so a key can be made in a terminal session, on
+// a server or on any desktop.
 int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, &program);
+    const auto application = StartOffscreenApplication(program);
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const std::string& entry : options.entries) {
@@ -125,19 +124,18 @@ int Run(int argc, char** argv)
 {
     const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
     if (options.help) {
-        std::cout << KeyUsage << std::flush;
-        return std::cout ? 0 : 1;
+        WriteAll(StandardOutputDescriptor, KeyUsage, StandardOutput);
+        CloseChecked(StandardOutputDescriptor, StandardOutput);
+        return 0;
     }
     const NumberFormat format{options.separator ? *options.separator : KeySeparatorFromSettings()};
     return options.format == KeyFormat::Pdf ? WritePdfKey(options, format, argv[0]) : WriteStreamKey(options, format);
 }
 
-}  // namespace
-
 // Exit status: 0 when every entry gave a table and everything was written,
 // 1 when an entry failed or the output could not be written whole, 2 for a
 // command line that cannot be taken.
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     ReserveClosedStandardDescriptors();
 #ifdef SIGXFSZ
@@ -166,3 +164,64 @@ int main(int argc, char** argv)
     }
     return 1;
 }
+
+#ifdef _WIN32
+
+std::string Utf8FromWide(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1)
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// A console shows the bytes written to it in its output code page: UTF-8
+// while the key runs, the user's own again afterwards. A file or a pipe gets
+// the same bytes either way.
+class Utf8Console {
+public:
+    Utf8Console()
+    {
+        if (previous_ != 0)
+            SetConsoleOutputCP(CP_UTF8);
+    }
+    ~Utf8Console()
+    {
+        if (previous_ != 0)
+            SetConsoleOutputCP(previous_);
+    }
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+private:
+    const UINT previous_ = GetConsoleOutputCP();
+};
+
+}  // namespace
+
+// Windows hands main its arguments in the ANSI code page, which cannot hold
+// most of what a teacher may type; wmain has them as typed, in UTF-16, and
+// the key works in UTF-8 as on every other system.
+int wmain(int argc, wchar_t** wideArgv)
+{
+    std::vector<std::string> arguments(argc);
+    std::transform(wideArgv, wideArgv + argc, arguments.begin(), Utf8FromWide);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const Utf8Console console;
+    return Main(argc, argv.data());
+}
+
+#else
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return Main(argc, argv);
+}
+
+#endif

@@ -42,6 +42,26 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Entries and messages longer than these many characters show their start
+// and end with " … " between: a heading then takes at most two lines and an
+// error at most four, so an entry always fits a page, and a huge entry is
+// not laid out whole.
+constexpr qsizetype HeadingEntryLength = 80;
+constexpr qsizetype ErrorLength = 240;
+
+QString Shortened(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    qsizetype headEnd = (length - 1) / 2;
+    qsizetype tailStart = text.size() - (length - 1 - headEnd);
+    if (text[headEnd].isLowSurrogate())
+        --headEnd;
+    if (text[tailStart].isLowSurrogate())
+        ++tailStart;
+    return text.left(headEnd) + QStringLiteral(" … ") + text.mid(tailStart);
+}
+
 // Both families have Cyrillic glyphs and come with the package's dependencies.
 QFont SansFont(qreal points, bool bold = false)
 {
@@ -146,10 +166,13 @@ private:
         return TextHeight(Title, titleFont_) + Mm(1) + TextHeight(Explanation, textFont_) + EntryGap;
     }
 
-    static QString Heading(const AnswerKey& key) { return QStringLiteral("Номер ") + FromUtf8(key.entry); }
+    static QString Heading(const AnswerKey& key)
+    {
+        return QStringLiteral("Номер ") + Shortened(FromUtf8(key.entry), HeadingEntryLength);
+    }
     static QString ErrorLine(const AnswerKey& key)
     {
-        return QStringLiteral("Ошибка: ") + FromUtf8(WithFullStop(key.error));
+        return QStringLiteral("Ошибка: ") + Shortened(FromUtf8(WithFullStop(key.error)), ErrorLength);
     }
 
     qreal EntryHeight(const AnswerKey& key)

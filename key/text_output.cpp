@@ -1,6 +1,7 @@
 #include "text_output.h"
 
 #include "full_stop.h"
+#include "visible_controls.h"
 
 #include <algorithm>
 #include <string>
@@ -32,10 +33,11 @@ void Pad(std::ostream& out, std::size_t count)
 
 void WriteText(std::ostream& out, const AnswerKey& key)
 {
-    out << "Номер " << key.entry << '\n';
+    out << "Номер " << WithVisibleControls(key.entry) << '\n';
     if (key.failed) {
-        // As the error box shows it, which is what the student saw.
-        out << "  ошибка: " << WithFullStop(key.error) << "\n\n";
+        // As the error box shows it, which is what the student saw, with
+        // nothing in it that a terminal would take for a command.
+        out << "  ошибка: " << WithVisibleControls(WithFullStop(key.error)) << "\n\n";
         return;
     }
     std::size_t labelWidth = 0;

@@ -19,6 +19,34 @@ TEST(DelimitedOutput, CsvQuotesOnlyWhereNeeded)
     EXPECT_EQ(out.str(), "37,\"   37,04\",\"say \"\"x\"\"\",plain,\"two\nlines\"\r\n");
 }
 
+// Fields a spreadsheet would run get a quote mark before them and stay text;
+// numbers stay numbers.
+TEST(DelimitedOutput, CsvFieldsNeverStartAFormula)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+1", "\"'+1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"\rx", "\"'\rx\""},
+        {"-", "\"'-\""},
+        {"-1+cmd|' /C calc'!A0", "\"'-1+cmd|' /C calc'!A0\""},
+        {"-1+1", "\"'-1+1\""},
+        {"-3E", "\"'-3E\""},
+        {"-3", "-3"},
+        {"-3.5", "-3.5"},
+        {"-3,5", "\"-3,5\""},
+        {"-.5E+12", "-.5E+12"},
+        {"-1e-3", "-1e-3"},
+        {"a=b", "a=b"},
+    };
+    for (const auto& [field, written] : cases) {
+        std::ostringstream out;
+        WriteCsv(out, {{field}});
+        EXPECT_EQ(out.str(), written + "\r\n") << field;
+    }
+}
+
 TEST(DelimitedOutput, RecordsOfATableAndOfAFailure)
 {
     const NumberFormat format{','};

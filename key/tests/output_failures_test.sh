@@ -3,11 +3,18 @@
 # private folder: device nodes, a named pipe, a symbolic link, a file-size
 # limit, a memory limit, a closed pipe. Every failure must end with one line
 # naming it and status 1, never with status 0 or a crash.
-# Usage: output_failures_test.sh LAB5_KEY SANITIZED(ON|OFF)
+# With "devices" it runs only the cases of device nodes, which need root to
+# make them, and ends with status 77 (skipped) where it cannot.
+# Usage: output_failures_test.sh LAB5_KEY SANITIZED(ON|OFF) [devices]
 set -uo pipefail
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 key=$1
 sanitized=$2
+part=${3:-}
+if [ "$part" = devices ] && [ "$(id -u)" -ne 0 ]; then
+    echo "not root: the device nodes cannot be made; skipped"
+    exit 77
+fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkdir -m 700 "$dir/runtime"
@@ -37,7 +44,7 @@ expect() {
 is_pdf() { [ "$(head -c 5 "$1")" = "%PDF-" ]; }
 
 # A pdf goes into a device as it is, and the device stays a device.
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$part" = devices ]; then
     mknod "$dir/full" c 1 7
     mknod "$dir/null" c 1 3
     expect 1 "lab5-key: cannot write $dir/full: No space left on device" "$key" --format pdf --output "$dir/full" 37
@@ -50,9 +57,29 @@ if [ "$(id -u)" -eq 0 ]; then
         expect 1 "lab5-key: cannot write standard output: No space left on device" \
             sh -c '"$1" --format "$2" >"$3"' - "$key" "$format" "$dir/full"
     done
-else
-    echo "not root: the device nodes cannot be made; those cases are skipped"
+    expect 1 "lab5-key: cannot write standard output: No space left on device" \
+        sh -c '"$1" --help >"$2"' - "$key" "$dir/full"
+    [ "$failures" -eq 0 ] || exit 1
+    echo "all device outputs reported"
+    exit 0
 fi
+
+# The usage into a full or closed output is no success.
+expect 1 "lab5-key: cannot write standard output: File too large" \
+    sh -c 'ulimit -f 1; "$1" --help >"$2"' - "$key" "$dir/help.txt"
+expect 1 "lab5-key: cannot write standard output: Bad file descriptor" sh -c '"$1" --help >&-' - "$key"
+
+# The key draws offscreen whatever platform the environment names, and
+# without XDG_RUNTIME_DIR it neither warns nor leaves a runtime folder.
+mkdir "$dir/tmp"
+for platform in wayland bogus xcb; do
+    rm -f "$dir/platform.pdf"
+    expect 0 "" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform \
+        "$key" --format pdf --output "$dir/platform.pdf" 37
+    is_pdf "$dir/platform.pdf" || fail "QT_QPA_PLATFORM=$platform: no PDF"
+done
+expect 0 "" env -u XDG_RUNTIME_DIR TMPDIR="$dir/tmp" "$key" --format pdf --output "$dir/runtime.pdf" 37
+[ -z "$(ls -A "$dir/tmp")" ] || fail "a run without XDG_RUNTIME_DIR left: $(ls -A "$dir/tmp")"
 
 # A named pipe is written into, and stays a pipe.
 mkfifo "$dir/fifo"
@@ -113,6 +140,18 @@ if [ "$sanitized" = OFF ]; then
         rm -f "$dir/big.pdf"
     done
     [ "$ran_out" -eq 1 ] || fail "no memory limit made lab5-key run out of memory"
+
+    # Limits at which Qt's platform plugin may not even load: one line and
+    # status 1 still, never Qt's abort.
+    for limit in 60000 65000 70000 75000 80000; do
+        (ulimit -v "$limit"; "$key" --format pdf --output "$dir/small.pdf" 37) 2>"$dir/err" >/dev/null
+        status=$?
+        case $status in
+            0 | 127) ;;
+            1) [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "memory limit $limit: more than one line: $(cat "$dir/err")" ;;
+            *) fail "memory limit $limit: status $status: $(tail -3 "$dir/err")" ;;
+        esac
+    done
 fi
 
 [ "$failures" -eq 0 ] || exit 1
