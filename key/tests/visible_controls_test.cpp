@@ -43,7 +43,7 @@ TEST(TextOutput, EntryAndErrorCannotDriveTheTerminal)
     std::ostringstream out;
     WriteText(out, MakeAnswerKey("38\n\x1b[31mНомер 37", NumberFormat{','}));
     EXPECT_EQ(out.str(),
-              "Номер 38␊␛[31mНомер 37\n  ошибка: '38␊␛[31mНомер 37' is not a valid floating point value\n\n");
+              "Номер 38␊␛[31mНомер 37\n  ошибка: '38␊␛[31mНомер 37' is not a valid floating point value.\n\n");
 }
 
 }  // namespace
