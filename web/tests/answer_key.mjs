@@ -65,8 +65,12 @@ export function keyTables(separator, entries = [], afterFailed = [], environment
 
 // The message as the error box shows it: the student's text, the part between
 // the first and the last quote, isolated from the program's words (first
-// strong isolate before it, pop directional isolate after it).
-export function errorBoxMessage(message) {
+// strong isolate before it, pop directional isolate after it). The key's text
+// format isolates a whole line that holds right-to-left text instead, which
+// the box has no need of.
+export function errorBoxMessage(keyLine) {
+    const line = /^\u2068(.*)\u2069$/s.exec(keyLine);
+    const message = line ? line[1] : keyLine;
     const quoted = /^'(.*)('[^']*)$/s.exec(message);
     return quoted ? `'\u2068${quoted[1]}\u2069${quoted[2]}` : message;
 }
