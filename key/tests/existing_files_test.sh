@@ -43,6 +43,12 @@ run() {
 
 if [ "$part" = other-user ]; then
     nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+    # A build in a folder only root may read (a chroot's /root, say) cannot
+    # be run by another user at all: nothing to test there.
+    if ! nobody "$key" --help >/dev/null 2>"$dir/err"; then
+        echo "uid 65534 cannot run $key here: $(cat "$dir/err"); skipped"
+        exit 77
+    fi
     mkdir -m 777 "$dir/open"
     # A file that is root's, or read-only, is refused and stays as it was.
     for mode in 644 444; do
