@@ -17,6 +17,8 @@
 #include <new>
 #include <string_view>
 
+using namespace lab5;
+
 namespace {
 
 const QString Title = QStringLiteral("Лабораторная работа № 5 — ключ ответов");
