@@ -21,12 +21,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# key STATUS ARGUMENTS...: runs the key with output in out, errors in err.
+# key STATUS ARGUMENTS...: runs the key with output in out, errors in err
+# (their lines ended as on Linux: Windows ends them with CRLF).
 key() {
     local status=$1
     shift
     "${command[@]}" "$@" >out 2>err
     local got=$?
+    sed -i 's/\r$//' err
     [ "$got" -eq "$status" ] || fail "lab5-key $*: status $got, expected $status: $(cat err)"
 }
 command=("$@")
