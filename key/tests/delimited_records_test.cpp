@@ -1,7 +1,6 @@
 #include "delimited_records.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -19,13 +18,13 @@ TEST(DelimitedRecords, DelimiterOfTheFirstRow)
              {"name\tnumber\n", '\t'},
              {"name;number\n", ';'},
              {"name,number\n", ','},
-             {"\r\n\nname;number\n", ';'},                    // empty rows before it
-             {"Иванов, Иван;1205\n", ';'},                    // a comma in a name of a semicolon sheet
-             {"Иванов; Иван\t1205\n", '\t'},                  // a semicolon in a name of a tab sheet
-             {"\"Иванов; Иван\",1205\n", ','},                // quoted delimiters do not count
-             {"\"a \"\"b;c\"\" d\",1205\n", ','},             // nor after a doubled quote
-             {"\"Иванов;\nИван\",1205\n", ','},               // nor in a quoted line break
-             {"Иванов\nx;y\n", ','},                          // only the first row counts
+             {"\r\n\nname;number\n", ';'},         // empty rows before it
+             {"Иванов, Иван;1205\n", ';'},         // a comma in a name of a semicolon sheet
+             {"Иванов; Иван\t1205\n", '\t'},       // a semicolon in a name of a tab sheet
+             {"\"Иванов; Иван\",1205\n", ','},     // quoted delimiters do not count
+             {"\"a \"\"b;c\"\" d\",1205\n", ','},  // nor after a doubled quote
+             {"\"Иванов;\nИван\",1205\n", ','},    // nor in a quoted line break
+             {"Иванов\nx;y\n", ','},               // only the first row counts
              {"", ','},
          }) {
         EXPECT_EQ(DetectDelimiter(c.text), c.delimiter) << c.text;
@@ -48,8 +47,8 @@ TEST(DelimitedRecords, Rfc4180Fields)
     EXPECT_EQ(records[4].fields, Fields{"last"});
     // Lines as an editor counts them: CRLF, LF and CR each end one, inside
     // quotes too.
-    const std::vector<std::size_t> lines{records[0].line, records[1].line, records[2].line, records[3].line,
-                                         records[4].line};
+    const std::vector<std::size_t> lines{
+        records[0].line, records[1].line, records[2].line, records[3].line, records[4].line};
     EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 4, 5, 6}));
     for (const DelimitedRecord& record : records)
         EXPECT_FALSE(record.unclosedQuote);

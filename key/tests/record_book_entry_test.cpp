@@ -1,7 +1,6 @@
 #include "record_book_entry.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +21,8 @@ TEST(RecordBookEntry, LastTwoDigitsOrTheNumberItself)
              {"07", "07"},
              {"7", "7"},
              {"0", "0"},
-             {"№ 7", "7"},         // the sign and the space are no digits
-             {"А-12/3", "23"},     // digits on both sides of separators count together
+             {"№ 7", "7"},      // the sign and the space are no digits
+             {"А-12/3", "23"},  // digits on both sides of separators count together
              {"21 МКН 4", "14"},
              {"1.5", "15"},
              {"٣٧", std::nullopt},  // digits of other scripts are not counted

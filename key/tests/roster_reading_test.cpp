@@ -1,7 +1,6 @@
 #include "roster_reading.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -41,11 +40,12 @@ const std::string GroupUtf8 = "ФИО|Зачётная книжка\r\n"
                               "\r\n"
                               "\"Ёлкина| Алёна \"\"Ёлка\"\"\"|1205\r\n"
                               "Щукин Юрий|7\r\n";
-const std::string GroupWindows1251 = "\xD4\xC8\xCE|\xC7\xE0\xF7\xB8\xF2\xED\xE0\xFF \xEA\xED\xE8\xE6\xEA\xE0\r\n"
-                                     "\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED|2023-0437\r\n"
-                                     "\r\n"
-                                     "\"\xA8\xEB\xEA\xE8\xED\xE0| \xC0\xEB\xB8\xED\xE0 \"\"\xA8\xEB\xEA\xE0\"\"\"|1205\r\n"
-                                     "\xD9\xF3\xEA\xE8\xED \xDE\xF0\xE8\xE9|7\r\n";
+const std::string GroupWindows1251 =
+    "\xD4\xC8\xCE|\xC7\xE0\xF7\xB8\xF2\xED\xE0\xFF \xEA\xED\xE8\xE6\xEA\xE0\r\n"
+    "\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED|2023-0437\r\n"
+    "\r\n"
+    "\"\xA8\xEB\xEA\xE8\xED\xE0| \xC0\xEB\xB8\xED\xE0 \"\"\xA8\xEB\xEA\xE0\"\"\"|1205\r\n"
+    "\xD9\xF3\xEA\xE8\xED \xDE\xF0\xE8\xE9|7\r\n";
 
 std::string WithDelimiter(std::string text, char delimiter)
 {
@@ -73,11 +73,12 @@ TEST(RosterReading, EncodingsTimesDelimiters)
             const Roster roster = ReadRoster(encoding.prefix + WithDelimiter(encoding.group, delimiter));
             EXPECT_EQ(roster.encoding, encoding.encoding);
             EXPECT_EQ(roster.delimiter, delimiter);
-            EXPECT_EQ(StudentsOf(roster), (std::vector<Student>{
-                                              {2, "Иванов Иван", "2023-0437", "37"},
-                                              {4, std::string("Ёлкина") + delimiter + " Алёна \"Ёлка\"", "1205", "05"},
-                                              {5, "Щукин Юрий", "7", "7"},
-                                          }));
+            EXPECT_EQ(StudentsOf(roster),
+                      (std::vector<Student>{
+                          {2, "Иванов Иван", "2023-0437", "37"},
+                          {4, std::string("Ёлкина") + delimiter + " Алёна \"Ёлка\"", "1205", "05"},
+                          {5, "Щукин Юрий", "7", "7"},
+                      }));
             EXPECT_TRUE(roster.problems.empty());
         }
     }

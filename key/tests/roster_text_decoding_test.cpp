@@ -1,7 +1,6 @@
 #include "roster_text_decoding.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
