@@ -79,15 +79,14 @@ void ReserveClosedStandardDescriptors()
 
 #ifdef LAB5_KEY_PDF
 
-// Fonts and painting need a Qt application but never a display: Qt's
-// offscreen platform serves, so a key can be made in a terminal session, on
-// a server or on any desktop.
 // Today's date as a grading sheet shows it, in the local time.
 std::string Today()
 {
     const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
     char date[16] = "";
-    std::strftime(date, sizeof date, "%d.%m.%Y", std::localtime(&now));
+    if (local)
+        std::strftime(date, sizeof date, "%d.%m.%Y", local);
     return date;
 }
 
@@ -104,6 +103,9 @@ std::string RosterFileName(const std::string& path)
     return folder == std::string::npos ? path : path.substr(folder + 1);
 }
 
+// Fonts and painting need a Qt application but never a display: Qt's
+// offscreen platform serves, so a key can be made in a terminal session, on
+// a server or on any desktop.
 int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFormat& format, char* program)
 {
     const auto application = StartOffscreenApplication(program);
@@ -223,7 +225,7 @@ int Run(int argc, char** argv)
     const Roster* const students = roster ? &*roster : nullptr;
     const int status = options.format == KeyFormat::Pdf ? WritePdfKey(options, students, format, argv[0])
                                                         : WriteStreamKey(options, students, format);
-    return roster && !roster->problems.empty() ? 1 : status;
+    return std::max(status, roster && !roster->problems.empty() ? 1 : 0);
 }
 
 // Exit status: 0 when every entry gave a table and everything was written,
