@@ -125,5 +125,11 @@ if [ "$with_pdf" = ON ]; then
     pdftotext -f 2 -l 2 sheet.pdf - | grep -q 'Номер 05 (зачётная книжка 1205)' || fail "pdf page 2 lacks the entry"
 fi
 
+# Without the pdf format, its status 2 stays whatever bad rows there are.
+if [ "$with_pdf" != ON ]; then
+    key 2 --format pdf --output sheet.pdf --roster wide.csv
+    grep -q 'the pdf format is not built into this lab5-key' err || fail "pdf not built: $(cat err)"
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
 echo "all roster cases passed"
