@@ -83,6 +83,7 @@ bench:
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
+	python3 bench/key/run $(BENCH_BUILD)/key/lab5-key
 	bash scripts/build-web $(WEB_BUILD)
 	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/page_bench.mjs
 

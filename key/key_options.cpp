@@ -10,8 +10,14 @@ const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TE
                              "                [--] [ENTRY ...]\n"
                              "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
                              "                --output FILE [--] [ENTRY ...]\n"
+                             "       lab5-key --roster FILE [--columns NAME,NUMBER] [other options]\n"
                              "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
                              "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
+                             "  --roster FILE   a group's list (csv or tsv, UTF-8 or Windows-1251; - is\n"
+                             "                  standard input): each student's table under the name, for\n"
+                             "                  the last two digits of the record-book number\n"
+                             "  --columns NAME,NUMBER\n"
+                             "                  the roster's columns of names and numbers (default 1,2)\n"
                              "  --separator C   decimal separator (default: the regional settings)\n"
                              "  --format F      text (default, for people), tsv or csv (for programs),\n"
                              "                  or pdf (a printable A4 document)\n"
@@ -22,7 +28,8 @@ const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TE
                              "                  (repeatable, in the order of the presses); a failure by\n"
                              "                  overflow has drawn a value, which changes the table\n"
                              "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
-                             "failed or the output could not be written whole, 2 bad usage.\n";
+                             "or roster row failed or the output could not be written whole, 2 bad usage\n"
+                             "or a roster that cannot be read.\n";
 
 namespace {
 
@@ -54,6 +61,31 @@ char ParseSeparator(std::string_view value)
     throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
 }
 
+// Two different columns as NAME,NUMBER, each counted from 1 and of at most
+// four digits, which no spreadsheet's width exceeds.
+RosterColumns ParseColumns(std::string_view value)
+{
+    const UsageError unreadable("--columns takes two column numbers from 1, as NAME,NUMBER, not '" + std::string(value)
+                                + "'");
+    auto column = [&unreadable](std::string_view text) {
+        std::size_t number = 0;
+        if (text.size() <= 4 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+            for (const char c : text)
+                number = number * 10 + std::size_t(c - '0');
+        }
+        if (number == 0)
+            throw unreadable;
+        return number;
+    };
+    const std::size_t comma = value.find(',');
+    if (comma == std::string_view::npos)
+        throw unreadable;
+    const RosterColumns columns{column(value.substr(0, comma)), column(value.substr(comma + 1))};
+    if (columns.name == columns.number)
+        throw UsageError("--columns needs two different columns, not '" + std::string(value) + "'");
+    return columns;
+}
+
 }  // namespace
 
 KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
@@ -79,7 +111,8 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
-        } else if (name == "--format" || name == "--separator" || name == "--output" || name == "--after-failed") {
+        } else if (name == "--format" || name == "--separator" || name == "--output" || name == "--after-failed"
+                   || name == "--roster" || name == "--columns") {
             if (++i == arguments.size())
                 throw UsageError(std::string(name) + " needs a value");
             value = arguments[i];
@@ -94,6 +127,12 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
             options.output = value;
         } else if (name == "--after-failed") {
             options.failedBefore.emplace_back(value);
+        } else if (name == "--roster") {
+            if (value.empty())
+                throw UsageError("--roster needs a file name");
+            options.roster = value;
+        } else if (name == "--columns") {
+            options.columns = ParseColumns(value);
         } else {
             throw UsageError("unknown option '" + std::string(argument) + "'");
         }
@@ -102,7 +141,11 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         throw UsageError("--format pdf needs --output FILE");
     if (!options.help && options.format != KeyFormat::Pdf && !options.output.empty())
         throw UsageError("--output is only for --format pdf; the other formats go to standard output");
-    if (options.entries.empty()) {
+    if (options.roster && !options.entries.empty())
+        throw UsageError("give entries or a roster, not both");
+    if (options.columns && !options.roster)
+        throw UsageError("--columns is only for --roster");
+    if (options.entries.empty() && !options.roster) {
         for (int entry = 0; entry < 100; ++entry)
             options.entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});
     }

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of the answer key.
+#include "roster_reading.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,7 +12,9 @@ enum class KeyFormat { Text, Tsv, Csv, Pdf };
 struct KeyOptions {
     KeyFormat format = KeyFormat::Text;
     std::optional<char> separator;          // the user's regional setting when absent
-    std::vector<std::string> entries;       // 00 to 99 when none are given
+    std::vector<std::string> entries;       // 00 to 99 when none are given and there is no roster
+    std::optional<std::string> roster;      // the roster file whose students replace the entries; - is standard input
+    std::optional<RosterColumns> columns;   // where the roster has its names and numbers, when not the first two
     std::vector<std::string> failedBefore;  // texts of presses that failed before each entry, in order
     std::string output;                     // the file a pdf goes to; the others go to standard output
     bool help = false;

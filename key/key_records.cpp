@@ -19,3 +19,11 @@ std::vector<Record> KeyRecords(const AnswerKey& key)
     records.push_back(std::move(indices));
     return records;
 }
+
+std::vector<Record> StudentKeyRecords(std::string_view name, const AnswerKey& key)
+{
+    std::vector<Record> records = KeyRecords(key);
+    for (Record& record : records)
+        record.insert(record.begin(), std::string(name));
+    return records;
+}

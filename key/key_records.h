@@ -6,8 +6,12 @@
 #include "answer_key.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Record = std::vector<std::string>;
 
 std::vector<Record> KeyRecords(const AnswerKey& key);
+
+// The same records of a roster's student, each with the name before them.
+std::vector<Record> StudentKeyRecords(std::string_view name, const AnswerKey& key);

@@ -2,14 +2,18 @@
 #include "answer_key.h"
 #include "decimal_separator.h"
 #include "delimited_output.h"
+#include "input_file.h"
 #include "key_options.h"
 #include "key_records.h"
 #include "output_descriptor.h"
+#include "roster_reading.h"
 #include "text_output.h"
+#include "visible_controls.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -38,6 +42,30 @@ namespace {
 const std::string StandardOutput = "standard output";
 const int StandardOutputDescriptor = 1;
 
+// A group's roster is a few kilobytes; far more is no roster.
+constexpr std::size_t RosterLimit = 64 * 1024 * 1024;
+
+// What a key is made of: an entry alone, or a roster's student and the entry
+// from the record-book number.
+struct KeyRequest {
+    std::string entry;
+    const RosterStudent* student = nullptr;
+};
+
+// The requests of the command line's entries, or of the roster's students
+// (which must outlive them).
+std::vector<KeyRequest> RequestsOf(const KeyOptions& options, const Roster* roster)
+{
+    std::vector<KeyRequest> requests;
+    for (const std::string& entry : options.entries)
+        requests.push_back({entry});
+    if (roster) {
+        for (const RosterStudent& student : roster->students)
+            requests.push_back({student.entry, &student});
+    }
+    return requests;
+}
+
 // A standard descriptor the program was started without is taken by
 // /dev/null opened for reading: no file opened later lands on it, and a write
 // to it still fails (EBADF) as a write to a closed one does.
@@ -53,19 +81,46 @@ void ReserveClosedStandardDescriptors()
 
 #ifdef LAB5_KEY_PDF
 
+// Today's date as a grading sheet shows it, in the local time.
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    char date[16] = "";
+    if (local)
+        std::strftime(date, sizeof date, "%d.%m.%Y", local);
+    return date;
+}
+
+// The name of the roster's file without its folders, as the sheet shows it.
+std::string RosterFileName(const std::string& path)
+{
+    if (path == "-")
+        return "стандартный ввод";
+#ifdef _WIN32
+    const std::size_t folder = path.find_last_of("/\\");
+#else
+    const std::size_t folder = path.find_last_of('/');
+#endif
+    return folder == std::string::npos ? path : path.substr(folder + 1);
+}
+
 // Fonts and painting need a Qt application but never a display: Qt's
 // offscreen platform serves, so a key can be made in a terminal session, on
 // a server or on any desktop.
-int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* program)
+int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFormat& format, char* program)
 {
     const auto application = StartOffscreenApplication(program);
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
-    for (const std::string& entry : options.entries) {
-        keys.push_back(MakeAnswerKey(entry, format, options.failedBefore));
+    for (const KeyRequest& request : RequestsOf(options, roster)) {
+        keys.push_back(MakeAnswerKey(request.entry, format, options.failedBefore));
         anyFailed |= keys.back().failed;
     }
-    WritePdf(options.output, keys);
+    if (roster)
+        WriteRosterPdf(options.output, roster->students, keys, RosterFileName(*options.roster), Today());
+    else
+        WritePdf(options.output, keys);
     if (options.output == "-")
         CloseChecked(StandardOutputDescriptor, StandardOutput);
     return anyFailed ? 1 : 0;
@@ -73,7 +128,7 @@ int WritePdfKey(const KeyOptions& options, const NumberFormat& format, char* pro
 
 #else
 
-int WritePdfKey(const KeyOptions&, const NumberFormat&, char*)
+int WritePdfKey(const KeyOptions&, const Roster*, const NumberFormat&, char*)
 {
     std::cerr << "lab5-key: the pdf format is not built into this lab5-key (it was built without Qt)\n";
     return 2;
@@ -83,22 +138,28 @@ int WritePdfKey(const KeyOptions&, const NumberFormat&, char*)
 
 // Each entry is written as soon as it is made, so a failure later on keeps
 // what came before.
-int WriteStreamKey(const KeyOptions& options, const NumberFormat& format)
+int WriteStreamKey(const KeyOptions& options, const Roster* roster, const NumberFormat& format)
 {
     bool anyFailed = false;
-    for (const std::string& entry : options.entries) {
-        const AnswerKey key = MakeAnswerKey(entry, format, options.failedBefore);
+    for (const KeyRequest& request : RequestsOf(options, roster)) {
+        const AnswerKey key = MakeAnswerKey(request.entry, format, options.failedBefore);
         anyFailed |= key.failed;
+        const auto records = [&] {
+            return request.student ? StudentKeyRecords(request.student->name, key) : KeyRecords(key);
+        };
         std::ostringstream out;
         switch (options.format) {
         case KeyFormat::Text:
-            WriteText(out, key);
+            if (request.student)
+                WriteStudentText(out, *request.student, key);
+            else
+                WriteText(out, key);
             break;
         case KeyFormat::Tsv:
-            WriteTsv(out, KeyRecords(key));
+            WriteTsv(out, records());
             break;
         case KeyFormat::Csv:
-            WriteCsv(out, KeyRecords(key));
+            WriteCsv(out, records());
             break;
         case KeyFormat::Pdf:
             break;  // written whole by WritePdfKey
@@ -122,6 +183,28 @@ char KeySeparatorFromSettings()
     return UserDecimalSeparator();
 }
 
+std::string RosterShownName(const std::string& path)
+{
+    return path == "-" ? "standard input" : WithVisibleControls(path);
+}
+
+// The roster, with a line on standard error for each row that gives no
+// student; nothing, after a line with the reason, where it cannot be read.
+std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumns& columns)
+{
+    try {
+        Roster roster = ReadRoster(ReadInputFile(path, RosterLimit), columns);
+        for (const RosterProblem& problem : roster.problems)
+            std::cerr << "lab5-key: " << RosterShownName(path) << ", line " << problem.line << ": " << problem.message
+                      << '\n';
+        return roster;
+    } catch (const std::runtime_error& e) {
+        // InputError or RosterTextError: the file, or its text.
+        std::cerr << "lab5-key: cannot read " << RosterShownName(path) << ": " << e.what() << '\n';
+    }
+    return std::nullopt;
+}
+
 int Run(int argc, char** argv)
 {
     const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
@@ -130,13 +213,27 @@ int Run(int argc, char** argv)
         CloseChecked(StandardOutputDescriptor, StandardOutput);
         return 0;
     }
+    std::optional<Roster> roster;
+    if (options.roster) {
+        roster = ReadRosterFile(*options.roster, options.columns.value_or(RosterColumns{}));
+        if (!roster)
+            return 2;
+        if (roster->students.empty()) {
+            std::cerr << "lab5-key: " << RosterShownName(*options.roster) << " holds no student\n";
+            return 1;
+        }
+    }
     const NumberFormat format{options.separator ? *options.separator : KeySeparatorFromSettings()};
-    return options.format == KeyFormat::Pdf ? WritePdfKey(options, format, argv[0]) : WriteStreamKey(options, format);
+    const Roster* const students = roster ? &*roster : nullptr;
+    const int status = options.format == KeyFormat::Pdf ? WritePdfKey(options, students, format, argv[0])
+                                                        : WriteStreamKey(options, students, format);
+    return std::max(status, roster && !roster->problems.empty() ? 1 : 0);
 }
 
 // Exit status: 0 when every entry gave a table and everything was written,
-// 1 when an entry failed or the output could not be written whole, 2 for a
-// command line that cannot be taken.
+// 1 when an entry or a roster's row failed or the output could not be
+// written whole, 2 for a command line that cannot be taken or a roster that
+// cannot be read.
 int Main(int argc, char** argv)
 {
     ReserveClosedStandardDescriptors();

@@ -2,6 +2,7 @@
 
 #include "full_stop.h"
 #include "output_file.h"
+#include "visible_controls.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -132,6 +133,28 @@ public:
             top += height + EntryGap;
         }
         return pages;
+    }
+
+    // A student's page: names and numbers with visible controls, as the
+    // text format shows them, and shortened as entries are.
+    void DrawStudentPage(const RosterStudent& student, const AnswerKey& key, const QString& source, std::size_t page,
+                         std::size_t pages)
+    {
+        auto shown = [](std::string_view text) {
+            return Shortened(FromUtf8(WithVisibleControls(text)), HeadingEntryLength);
+        };
+        qreal top = DrawText(Title, textFont_, 0) + Mm(2);
+        top += DrawText(shown(student.name), titleFont_, top) + Mm(1);
+        top += DrawText(QStringLiteral("Номер %1 (зачётная книжка %2)").arg(shown(key.entry), shown(student.number)),
+                        headingFont_,
+                        top)
+               + Mm(1);
+        top += DrawText(source, textFont_, top) + EntryGap;
+        if (key.failed)
+            DrawText(ErrorLine(key), textFont_, top, QColor(0xA0, 0, 0));
+        else
+            DrawTable(KeyLinesOf(key), top);
+        DrawFooter(page, pages);
     }
 
     void DrawPage(std::size_t page, const std::vector<const AnswerKey*>& keys, std::size_t pages)
@@ -274,9 +297,10 @@ struct PdfCanvas {
     QPainter painter;
 };
 
-}  // namespace
-
-void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys)
+// Draws the pages with draw(document, writer), then writes them as WriteFile
+// does.
+template<typename Draw>
+void WriteDocument(const std::string& path, Draw draw)
 {
     auto canvas = std::make_unique<PdfCanvas>();
     try {
@@ -289,13 +313,8 @@ void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys)
         QPainter& painter = canvas->painter;
         if (!painter.begin(&writer))
             throw OutputError("cannot write " + path + ": the PDF writer did not start");
-        KeyDocument layout(painter, writer.width(), writer.height());
-        const auto pages = layout.Pages(keys);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0)
-                writer.newPage();
-            layout.DrawPage(page, pages[page], pages.size());
-        }
+        KeyDocument document(painter, writer.width(), writer.height());
+        draw(document, writer);
         painter.end();
     } catch (const std::bad_alloc&) {
         // Destroying the painter would end the document, which needs memory
@@ -305,4 +324,32 @@ void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys)
     }
     const QByteArray& document = canvas->document;
     WriteFile(path, std::string_view(document.constData(), std::size_t(document.size())));
+}
+
+}  // namespace
+
+void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys)
+{
+    WriteDocument(path, [&keys](KeyDocument& document, QPdfWriter& writer) {
+        const auto pages = document.Pages(keys);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            document.DrawPage(page, pages[page], pages.size());
+        }
+    });
+}
+
+void WriteRosterPdf(const std::string& path, const std::vector<RosterStudent>& students,
+                    const std::vector<AnswerKey>& keys, const std::string& rosterName, const std::string& date)
+{
+    const QString source =
+        QStringLiteral("Список группы: %1, %2").arg(FromUtf8(WithVisibleControls(rosterName)), FromUtf8(date));
+    WriteDocument(path, [&](KeyDocument& document, QPdfWriter& writer) {
+        for (std::size_t page = 0; page < students.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            document.DrawStudentPage(students[page], keys[page], source, page, students.size());
+        }
+    });
 }

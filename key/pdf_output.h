@@ -3,6 +3,7 @@
 // table with the program's row labels and the refractive indices, several
 // entries to a page, none split across two, page numbers in the footer.
 #include "answer_key.h"
+#include "roster_reading.h"
 
 #include <string>
 #include <vector>
@@ -10,3 +11,10 @@
 // Needs a QGuiApplication for the fonts. The document is made whole before it
 // is written to path as WriteFile writes; a failure throws OutputError.
 void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys);
+
+// A roster's keys, keys[i] being students[i]'s: one student to a page, with
+// the name, the entry and the record-book number above the table, and the
+// roster's file name and the date (as given) below them. Written as WritePdf
+// writes.
+void WriteRosterPdf(const std::string& path, const std::vector<RosterStudent>& students,
+                    const std::vector<AnswerKey>& keys, const std::string& rosterName, const std::string& date);

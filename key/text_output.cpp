@@ -31,11 +31,9 @@ void Pad(std::ostream& out, std::size_t count)
     out << std::string(count, ' ');
 }
 
-}  // namespace
-
-void WriteText(std::ostream& out, const AnswerKey& key)
+// The table under a heading already written.
+void WriteTable(std::ostream& out, const AnswerKey& key)
 {
-    out << "Номер " << WithVisibleControls(key.entry) << '\n';
     if (key.failed) {
         // As the error box shows it, which is what the student saw, with
         // nothing in it that a terminal would take for a command.
@@ -59,4 +57,19 @@ void WriteText(std::ostream& out, const AnswerKey& key)
     for (int line = 0; line < KeyLines; ++line)
         writeRow(KeyLineLabels[line], KeyLineCells(key, line));
     out << '\n';
+}
+
+}  // namespace
+
+void WriteText(std::ostream& out, const AnswerKey& key)
+{
+    out << "Номер " << WithVisibleControls(key.entry) << '\n';
+    WriteTable(out, key);
+}
+
+void WriteStudentText(std::ostream& out, const RosterStudent& student, const AnswerKey& key)
+{
+    out << WithVisibleControls(student.name) << " — номер " << WithVisibleControls(key.entry) << " (зачётная книжка "
+        << WithVisibleControls(student.number) << ")\n";
+    WriteTable(out, key);
 }

@@ -4,7 +4,12 @@
 // The entry and its error are shown with visible control characters
 // (WithVisibleControls): a terminal shows them and is not driven by them.
 #include "answer_key.h"
+#include "roster_reading.h"
 
 #include <ostream>
 
 void WriteText(std::ostream& out, const AnswerKey& key);
+
+// A student's key of a roster: the heading names the student, the entry
+// used and the record-book number it came from, each with visible controls.
+void WriteStudentText(std::ostream& out, const RosterStudent& student, const AnswerKey& key);

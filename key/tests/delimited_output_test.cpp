@@ -61,4 +61,20 @@ TEST(DelimitedOutput, RecordsOfATableAndOfAFailure)
               (std::vector<Record>{{"x\ty", "error", "'x\ty' is not a valid floating point value"}}));
 }
 
+// A roster's name goes first on every line, escaped as any field is.
+TEST(DelimitedOutput, StudentRecordsHaveTheNameFirst)
+{
+    const NumberFormat format{','};
+    const auto table = StudentKeyRecords("Иванов\tИван", MakeAnswerKey("37", format));
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[0], (Record{"Иванов\tИван", "37", "0", "     1", "     2", "     3", "     4", "     5"}));
+    EXPECT_EQ(table[4][2], "n");
+    std::ostringstream tsv;
+    WriteTsv(tsv, {table[0]});
+    EXPECT_EQ(tsv.str(), "Иванов\\tИван\t37\t0\t     1\t     2\t     3\t     4\t     5\n");
+    std::ostringstream csv;
+    WriteCsv(csv, StudentKeyRecords("=cmd", MakeAnswerKey("x", format)));
+    EXPECT_EQ(csv.str(), "\"'=cmd\",x,error,'x' is not a valid floating point value\r\n");
+}
+
 }  // namespace

@@ -49,6 +49,20 @@ TEST(KeyOptions, PdfGoesToTheNamedFile)
     EXPECT_TRUE(ParseKeyOptions({"--format=pdf", "--help"}).help);
 }
 
+TEST(KeyOptions, RosterReplacesTheEntries)
+{
+    const KeyOptions plain = ParseKeyOptions({"--roster", "group.csv"});
+    EXPECT_EQ(plain.roster, "group.csv");
+    EXPECT_TRUE(plain.entries.empty());
+    EXPECT_FALSE(plain.columns);
+    const KeyOptions wide = ParseKeyOptions({"--roster=-", "--columns", "4,12", "--format=pdf", "--output=k.pdf"});
+    EXPECT_EQ(wide.roster, "-");
+    ASSERT_TRUE(wide.columns);
+    EXPECT_EQ(wide.columns->name, 4u);
+    EXPECT_EQ(wide.columns->number, 12u);
+    EXPECT_EQ(ParseKeyOptions({"--roster", "g", "--columns=2,1"}).columns->name, 2u);
+}
+
 TEST(KeyOptions, BadCommandLines)
 {
     for (const std::vector<std::string>& arguments :
@@ -71,7 +85,20 @@ TEST(KeyOptions, BadCommandLines)
                                                {"--format=pdf", "--output"},
                                                {"--format=pdf", "--output="},
                                                {"--output", "key.pdf", "37"},
-                                               {"--format=csv", "--output=key.pdf"}}) {
+                                               {"--format=csv", "--output=key.pdf"},
+                                               {"--roster"},
+                                               {"--roster="},
+                                               {"--roster", "g.csv", "37"},
+                                               {"--roster", "g.csv", "--", "37"},
+                                               {"--columns", "1,2"},
+                                               {"--roster", "g.csv", "--columns", "1"},
+                                               {"--roster", "g.csv", "--columns", "1,1"},
+                                               {"--roster", "g.csv", "--columns", "0,2"},
+                                               {"--roster", "g.csv", "--columns", "1,2,3"},
+                                               {"--roster", "g.csv", "--columns", "1,-2"},
+                                               {"--roster", "g.csv", "--columns", " 1,2"},
+                                               {"--roster", "g.csv", "--columns", "1,"},
+                                               {"--roster", "g.csv", "--columns", "1,99999"}}) {
         EXPECT_THROW(ParseKeyOptions(arguments), UsageError) << ::testing::PrintToString(arguments);
     }
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Records of delimited text as spreadsheets save them (RFC 4180, with any of
+// the delimiters they use): fields split by the delimiter, records by line
+// ends (CRLF, LF or CR), and a field that starts with a quote runs to the
+// quote that closes it, so it may hold the delimiter, line ends and quotes
+// (doubled).
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DelimitedRecord {
+    std::size_t line = 0;  // of the text, from 1, where the record starts
+    std::vector<std::string> fields;
+    bool unclosedQuote = false;  // a quoted field ran to the end of the text
+};
+
+// The delimiter of the first row that is not empty: a tab, else a semicolon,
+// else a comma, whichever it holds outside quoted fields, in that order, so
+// a comma inside a name of a semicolon-separated sheet does not count; a
+// comma where it holds none of them.
+char DetectDelimiter(std::string_view text);
+
+// Every record, empty lines included (as a single empty field). Characters
+// after a quoted field's closing quote, up to the next delimiter, are kept as
+// they stand.
+std::vector<DelimitedRecord> ReadDelimitedRecords(std::string_view text, char delimiter);

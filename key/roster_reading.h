@@ -1,0 +1,43 @@
+#pragma once
+// A group's roster as a spreadsheet exports it: per row a student's name and
+// record-book number, from which the student's entry follows.
+#include "roster_text_decoding.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where the name and the number stand, counted from 1.
+struct RosterColumns {
+    std::size_t name = 1;
+    std::size_t number = 2;
+};
+
+struct RosterStudent {
+    std::size_t line = 0;  // of the file, from 1
+    std::string name;      // UTF-8, as in the file but for spaces around it
+    std::string number;    // the record-book number, likewise
+    std::string entry;     // EntryFromRecordBookNumber(number)
+};
+
+// A row that gives no student, and why.
+struct RosterProblem {
+    std::size_t line = 0;
+    std::string message;
+};
+
+struct Roster {
+    RosterEncoding encoding = RosterEncoding::Utf8;
+    char delimiter = ',';
+    std::vector<RosterStudent> students;  // in the order of the file
+    std::vector<RosterProblem> problems;  // likewise
+};
+
+// The text is decoded as DecodeRosterText does (which may throw
+// RosterTextError) and split as DetectDelimiter and ReadDelimitedRecords do.
+// Rows whose fields are all blank are skipped. The first other row is a
+// header when its number column holds no digit, and is skipped too. Every
+// other row gives a student, or a problem when its name is blank, its number
+// column holds no digit, or a quoted field in it is never closed.
+Roster ReadRoster(std::string_view bytes, const RosterColumns& columns = {});

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# lab5-key --roster as a teacher runs it, on rosters written here as
+# spreadsheets save them. The tables are checked against the committed
+# answer key (REFERENCE_DIR/comma.tsv) with the name put before each line.
+# Usage: roster_test.sh REFERENCE_DIR WITH_PDF(ON|OFF) COMMAND...
+# (COMMAND is lab5-key, maybe behind an emulator.)
+set -uo pipefail
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+reference=$1 with_pdf=$2
+shift 2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir -m 700 "$dir/runtime"
+export XDG_RUNTIME_DIR=$dir/runtime
+# Relative names, which an emulator hands on as they are.
+cd "$dir" || exit 1
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# key STATUS ARGUMENTS...: runs the key with output in out, errors in err
+# (their lines ended as on Linux: Windows ends them with CRLF).
+key() {
+    local status=$1
+    shift
+    "${command[@]}" "$@" >out 2>err
+    local got=$?
+    sed -i 's/\r$//' err
+    [ "$got" -eq "$status" ] || fail "lab5-key $*: status $got, expected $status: $(cat err)"
+}
+command=("$@")
+
+# reference NAME ENTRY: the committed tsv of the entry with the name first.
+reference() {
+    grep -P "^\Q$2\E\t" "$reference/comma.tsv" | sed "s/^/$1\t/"
+}
+
+# One group, in UTF-8 with a mark and semicolons, in Windows-1251 with
+# tabs (the same names as bytes), and in UTF-8 with commas; with a header,
+# an empty row and a name that holds the delimiter and quotes.
+printf '\xEF\xBB\xBFФИО;Зачётная книжка\r\nИванов Иван;2023-0437\r\n;;\r\n"Ёлкина; Алёна ""Ёлка""";1205\r\nЩукин Юрий;07\r\n' >semicolon.csv
+printf '\xD4\xC8\xCE\t\xCD\xEE\xEC\xE5\xF0\r\n\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\t2023-0437\r\n\r\n"\xA8\xEB\xEA\xE8\xED\xE0\t \xC0\xEB\xB8\xED\xE0 ""\xA8\xEB\xEA\xE0"""\t1205\r\n\xD9\xF3\xEA\xE8\xED \xDE\xF0\xE8\xE9\t07\r\n' >tab.txt
+printf 'name,number\n"Иванов Иван",2023-0437\n\n"Ёлкина, Алёна ""Ёлка""",1205\nЩукин Юрий,07\n' >comma.csv
+
+for roster in semicolon.csv:';' tab.txt:'\t' comma.csv:','; do
+    file=${roster%%:*} delimiter=${roster#*:}
+    key 0 --separator , --format tsv --roster "$file"
+    {
+        reference "Иванов Иван" 37
+        # tsv writes the tab inside a name as \t
+        reference "Ёлкина${delimiter/\\t/\\\\t} Алёна \"Ёлка\"" 05
+        reference "Щукин Юрий" 07
+    } >expected
+    cmp -s expected out || fail "$file: $(diff expected out | head -5)"
+    [ ! -s err ] || fail "$file wrote errors: $(cat err)"
+done
+
+# Standard input, and each student's table after a press of 1E4932 that
+# failed by overflow (d of the first trial is 37,02, not 37,04).
+"${command[@]}" --separator , --after-failed 1E4932 --format tsv --roster - <semicolon.csv >out 2>err ||
+    fail "roster on standard input: status $?: $(cat err)"
+grep -qxP 'Иванов Иван\t37\t1\t   37,02\t   37\t   37,04\t   37,06\t   37,08' out ||
+    fail "--after-failed did not reach the roster: $(head -3 out)"
+[ "$(wc -l <out)" -eq 15 ] || fail "standard input gave $(wc -l <out) lines, expected 15"
+
+# For people: the name, the entry used and its number above each table.
+key 0 --separator , --roster comma.csv
+grep -qx 'Иванов Иван — номер 37 (зачётная книжка 2023-0437)' out || fail "text heading: $(head -2 out)"
+grep -qx 'Щукин Юрий — номер 07 (зачётная книжка 07)' out || fail "text heading of 07: $(cat out)"
+
+# csv: the name quoted where it holds a comma or quotes, kept text where a
+# spreadsheet would run it, then the fields as for entries.
+printf '"Ёлкина, Алёна ""Ёлка""";1205\n=HYPERLINK("x");99\n' >formula.csv
+key 0 --separator , --format csv --roster formula.csv
+head -1 out | grep -qxF $'"Ёлкина, Алёна ""Ёлка""",05,0,     1,     2,     3,     4,     5\r' ||
+    fail "csv name: $(head -1 out | cat -A)"
+sed -n 6p out | grep -qxF $'"\'=HYPERLINK(""x"")",99,0,     1,     2,     3,     4,     5\r' ||
+    fail "csv formula name: $(sed -n 6p out | cat -A)"
+
+# A wider sheet with its columns named, and bad rows: each told by its line,
+# the others still written, status 1.
+printf '№,Группа,ФИО,Зачётка\n1,ФИ-21,Иванов Иван,2021-0537\n2,ФИ-21,,2021-0505\n3,ФИ-21,Петров Пётр,нет\n\n5,ФИ-21,Щукин Юрий,7\n' >wide.csv
+key 1 --separator , --format tsv --columns 3,4 --roster wide.csv
+reference "Иванов Иван" 37 >expected
+head -5 out | cmp -s expected - || fail "wide sheet: $(head -5 out | diff expected -)"
+[ "$(grep -c $'^Щукин Юрий\t7\t' out)" -eq 5 ] || fail "wide sheet, entry 7: $(tail -5 out)"
+[ "$(wc -l <out)" -eq 10 ] || fail "wide sheet: $(wc -l <out) lines, expected 10"
+grep -qx 'lab5-key: wide.csv, line 3: no name in column 3' err || fail "no name: $(cat err)"
+grep -qx 'lab5-key: wide.csv, line 4: no digit of a record-book number in column 4' err || fail "no digit: $(cat err)"
+[ "$(wc -l <err)" -eq 2 ] || fail "bad rows: $(cat err)"
+
+# Files that cannot be read: status 2 and the reason, nothing written.
+key 2 --roster missing.csv
+grep -q 'lab5-key: cannot read missing.csv: ' err || fail "missing file: $(cat err)"
+[ ! -s out ] || fail "missing file wrote: $(cat out)"
+mkdir folder.csv
+key 2 --roster folder.csv
+grep -q 'lab5-key: cannot read folder.csv: ' err || fail "folder: $(cat err)"
+printf '\xFF\xFEa\x00' >utf16.txt
+key 2 --roster utf16.txt
+grep -q 'UTF-16' err || fail "UTF-16: $(cat err)"
+# A roster with no student says so.
+printf 'ФИО;Номер\n' >header.csv
+key 1 --roster header.csv
+grep -qx 'lab5-key: header.csv holds no student' err || fail "no student: $(cat err)"
+
+# The grading sheet: one student a page, with the name, the roster's file
+# name and the date.
+if [ "$with_pdf" = ON ]; then
+    # The date of the start or of the end of the run, should it pass midnight.
+    before=$(date +%d.%m.%Y)
+    key 0 --separator , --format pdf --output sheet.pdf --roster semicolon.csv
+    after=$(date +%d.%m.%Y)
+    pages=$(pdfinfo sheet.pdf | sed -n 's/^Pages: *//p')
+    [ "$pages" = 3 ] || fail "pdf has $pages pages, expected 3"
+    for page in 1 2 3; do
+        pdftotext -f "$page" -l "$page" -layout sheet.pdf page.txt
+        grep -q -e "Список группы: semicolon.csv, $before" -e "Список группы: semicolon.csv, $after" page.txt ||
+            fail "pdf page $page: $(cat page.txt)"
+    done
+    pdftotext -f 2 -l 2 sheet.pdf - | grep -q 'Ёлкина; Алёна "Ёлка"' || fail "pdf page 2 lacks the name"
+    pdftotext -f 2 -l 2 sheet.pdf - | grep -q 'Номер 05 (зачётная книжка 1205)' || fail "pdf page 2 lacks the entry"
+fi
+
+# Without the pdf format, its status 2 stays whatever bad rows there are.
+if [ "$with_pdf" != ON ]; then
+    key 2 --format pdf --output sheet.pdf --roster wide.csv
+    grep -q 'the pdf format is not built into this lab5-key' err || fail "pdf not built: $(cat err)"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
+echo "all roster cases passed"
