@@ -10,8 +10,9 @@ import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./p
 // of the test's own in Chromium, whose driver's keys cannot copy; Firefox
 // gives such an event no data, so there, and in WebKit, Ctrl+C copies to the
 // browser's clipboard, and Ctrl+V into a box of the test's own reads it back.
-// WebKit's copy reaches the X display's clipboard too, where other programs
-// take it from, as xclip reads it: as UTF8_STRING, the text the page wrote;
+// Given WebKit's display, the copy is also read from the X display's
+// clipboard, where other programs take it from, as xclip reads it: as
+// UTF8_STRING, the text the page wrote;
 // as text/plain, GTK's conversion gives CRLF line ends, as MIME's text/plain
 // has them, whatever line ends the page wrote.
 async function copyFromTable(page, engine, display) {
@@ -25,7 +26,7 @@ async function copyFromTable(page, engine, display) {
     }
     const focused = await page.evaluate(() => document.activeElement.id);
     await chord(page, "KeyC");
-    const system = engine === "webkit" ? systemClipboard(display) : undefined;
+    const system = display ? systemClipboard(display) : undefined;
     await page.evaluate(() => {
         const box = document.createElement("textarea");
         box.id = "pasted";
