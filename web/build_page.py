@@ -168,8 +168,7 @@ def main():
                         + ['<link rel="modulepreload" href="%s">' % name
                            for name in modules if name != MAIN_MODULE]
                         + ['<script src="service_worker_registration.js" defer></script>',
-                           '<link rel="manifest" href="%s">' % MANIFEST,
-                           '<link rel="apple-touch-icon" href="lab5-maskable-192.png">'])
+                           '<link rel="manifest" href="%s">' % MANIFEST])
     for name, data in icon_files((source / SITE_FILES["lab5.png"]).read_bytes(), sky).items():
         (site / name).write_bytes(data)
     (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"),

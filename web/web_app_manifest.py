@@ -6,9 +6,8 @@ import json
 
 from icon_sizes import maskable_icon, read_png, scaled_icon, write_png
 
-# The icons' files by their sizes; 192 and 512 are what Android and Chromium
-# ask for, and iOS takes the maskable one, which is opaque, as its home
-# screen icon.
+# The icons' sizes: 192 and 512 are what Android, Chromium and Safari ask
+# for.
 ICON_SIZES = (192, 512)
 
 
