@@ -5,13 +5,15 @@ The page's markup is the template src/index.html. Its ${Form.property} and
 ${Form.Widget.property} places take the texts of the window descriptions
 (forms/*.ui), whose positions, sizes, fonts and colours become its style
 rules; the table's shape, row labels and column widths come from the C++
-(the JSON that table_shape prints); resources/ gives the diagram and icon.
-So the page shows what the desktop windows show, and every text exists once
-in the repository.
+(the JSON that table_shape prints); resources/ gives the diagram and icon,
+the desktop entry (packaging/lab5.desktop) the description and the names an
+installed page has. So the page shows what the desktop windows show, and
+every text exists once in the repository.
 
 Writes two editions of the same page: a folder for a web server (index.html,
-the scripts, the WebAssembly module, the pictures) and one self-contained
-file with all of it inside, for opening from a disk.
+the scripts, the WebAssembly module, the pictures, and what installs it as
+an app that works offline: its manifest, icons and service worker) and one
+self-contained file with all of it inside, for opening from a disk.
 """
 import argparse
 import base64
@@ -24,8 +26,9 @@ import shutil
 import string
 
 from module_bundle import bundle, module_order
+from web_app_manifest import desktop_entry, icon_files, manifest
 from window_descriptions import form_text, load_forms
-from window_styles import windows_css
+from window_styles import css_colour, windows_css
 
 # The served folder's files that are copied as they are, by their names
 # there; the page's modules, the WebAssembly module and index.html are
@@ -33,7 +36,12 @@ from window_styles import windows_css
 SITE_FILES = {
     "diagram.jpg": "resources/diagram.jpg",
     "lab5.png": "resources/lab5.png",
+    "service_worker_registration.js": "web/src/service_worker_registration.js",
 }
+
+# The service worker, written with the version of the files it keeps.
+SERVICE_WORKER = "service_worker.js"
+MANIFEST = "manifest.webmanifest"
 
 # The module the page starts from; the others are what it imports.
 MAIN_MODULE = "main.js"
@@ -99,6 +107,19 @@ def inline(text, element):
     return text
 
 
+def write_service_worker(site, worker):
+    """The service worker of the folder's files as they are now: its cache
+    is named after their contents, so that a new version is a new worker."""
+    names = sorted(path.name for path in site.iterdir() if path.name != SERVICE_WORKER)
+    contents = hashlib.sha256()
+    for name in names:
+        data = (site / name).read_bytes()
+        contents.update(b"%s\0%d\0" % (name.encode("utf-8"), len(data)) + data)
+    version = ("const cacheName = %s;\nconst pageFiles = %s;\n"
+               % (json.dumps("lab5-" + contents.hexdigest()[:20]), json.dumps(["./"] + names)))
+    (site / SERVICE_WORKER).write_text(version + worker, encoding="utf-8")
+
+
 def main():
     args = parse_arguments()
     source = args.source
@@ -115,10 +136,13 @@ def main():
     # file. serve.mjs reads the policy from the page to send it as a header.
     style = inline((web / "page.css").read_text(encoding="utf-8") + windows_css(forms, table),
                    "style")
+    entry = desktop_entry((source / "packaging" / "lab5.desktop").read_text(encoding="utf-8"))
+    sky = forms["Form2"].colour("Color")
 
     def page(**values):
         return template.substitute(PageValues(
             forms, style=style, early_focus=early_focus, application_title=html.escape(args.title),
+            description=html.escape(entry["Comment"], quote=True), theme_colour=css_colour(sky),
             **table_markup(table), **values))
 
     # The folder: every part a file of its own, loaded from the same origin
@@ -142,14 +166,22 @@ def main():
                          '<script src="lab5_table.js" defer></script>',
                          '<script type="module" src="%s"></script>' % MAIN_MODULE]
                         + ['<link rel="modulepreload" href="%s">' % name
-                           for name in modules if name != MAIN_MODULE])
+                           for name in modules if name != MAIN_MODULE]
+                        + ['<script src="service_worker_registration.js" defer></script>',
+                           '<link rel="manifest" href="%s">' % MANIFEST])
+    for name, data in icon_files((source / SITE_FILES["lab5.png"]).read_bytes(), sky).items():
+        (site / name).write_bytes(data)
+    (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"),
+                                 encoding="utf-8")
     csp = ("default-src 'none'; script-src 'self' %s %s 'wasm-unsafe-eval'; style-src %s; "
-           "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'"
+           "img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+           "base-uri 'none'; form-action 'none'"
            % (policy_hash(early_focus), policy_hash(served_only), policy_hash(style)))
     (site / "index.html").write_text(
         page(csp=csp, icon="lab5.png", scripts=scripts, diagram_source="diagram.jpg",
              diagram_loading="", inline_data=""),
         encoding="utf-8")
+    write_service_worker(site, (web / SERVICE_WORKER).read_text(encoding="utf-8"))
 
     # The single file: the same page with its parts inside, allowed by their
     # hashes. Everything runs after the page has been parsed: the module's

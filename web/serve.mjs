@@ -20,7 +20,7 @@ async function contentSecurityPolicy(root) {
 const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8", ".wasm": "application/wasm",
-    ".jpg": "image/jpeg", ".png": "image/png",
+    ".jpg": "image/jpeg", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
 export async function serveFolder(folder, port = 0) {

@@ -1,6 +1,7 @@
 // Selecting and copying in the table: the selected block of trials' cells
 // as tab-separated text without their leading spaces, and as an HTML table.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { after, before, describe, test } from "node:test";
 
 import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
@@ -9,7 +10,12 @@ import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./p
 // of the test's own in Chromium, whose driver's keys cannot copy; Firefox
 // gives such an event no data, so there, and in WebKit, Ctrl+C copies to the
 // browser's clipboard, and Ctrl+V into a box of the test's own reads it back.
-async function copyFromTable(page, engine) {
+// Given WebKit's display, the copy is also read from the X display's
+// clipboard, where other programs take it from, as xclip reads it: as
+// UTF8_STRING, the text the page wrote;
+// as text/plain, GTK's conversion gives CRLF line ends, as MIME's text/plain
+// has them, whatever line ends the page wrote.
+async function copyFromTable(page, engine, display) {
     if (engine === "chromium") {
         return page.evaluate(() => {
             const data = new DataTransfer();
@@ -20,6 +26,7 @@ async function copyFromTable(page, engine) {
     }
     const focused = await page.evaluate(() => document.activeElement.id);
     await chord(page, "KeyC");
+    const system = display ? systemClipboard(display) : undefined;
     await page.evaluate(() => {
         const box = document.createElement("textarea");
         box.id = "pasted";
@@ -38,7 +45,14 @@ async function copyFromTable(page, engine) {
         box.remove();
         document.getElementById(id).focus();
         return { text: box.dataset.text, html: box.dataset.html };
-    }, focused);
+    }, focused).then((copied) => ({ ...copied, system }));
+}
+
+function systemClipboard(display) {
+    const read = (target) => execFileSync("xclip", ["-selection", "clipboard", "-out", "-target", target],
+                                          { env: { ...process.env, DISPLAY: display }, encoding: "utf-8",
+                                            timeout: 30000 });
+    return { utf8: read("UTF8_STRING"), mime: read("text/plain") };
 }
 
 async function chord(page, key) {
@@ -61,8 +75,12 @@ for (const engine of engines) describe(engine, () => {
         await page.mouse.down();
         await page.mouse.move(end.x + end.width - 3, end.y + 10, { steps: 5 });
         await page.mouse.up();
-        const copied = await copyFromTable(page, engine);
+        const copied = await copyFromTable(page, engine, browser.display);
         assert.equal(copied.text, "9,04\t9,07\n-0,28\t-0,3");
+        if (engine === "webkit") {
+            assert.equal(copied.system.utf8, "9,04\t9,07\n-0,28\t-0,3");
+            assert.equal(copied.system.mime.replaceAll("\r\n", "\n"), "9,04\t9,07\n-0,28\t-0,3");
+        }
         assert.match(copied.html, /<table><tr><td>9,04<\/td><td>9,07<\/td><\/tr><tr><td>-0,28<\/td><td>-0,3<\/td><\/tr><\/table>/);
         await page.close();
     });

@@ -89,6 +89,11 @@ for (const engine of engines) describe(engine, () => {
 
             test("a failure, then the corrected entry; no request after load", async () => {
                 const { page, requests, errors } = await openPage(browser, address.url);
+                // The served folder's page asks for the generator's WebAssembly
+                // as it starts, in Firefox after its load event: the press's
+                // requests are counted from there.
+                await page.waitForFunction(() => !document.querySelector('script[src="lab5_table.js"]')
+                    || performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/lab5_table.wasm")));
                 const loaded = requests.length;
                 await typeEntry(page, "abc");
                 await page.click("#Form1-Button1");

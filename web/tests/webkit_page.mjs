@@ -63,7 +63,8 @@ async function connect(port, deadline) {
 }
 
 // Starts miniBrowser with the environment given (the locale that sets the
-// user's language); returns a browser with newPage() and close().
+// user's language); returns a browser with newPage() and close(), and the
+// X display it shows on.
 export async function startWebKit(environment) {
     const { xvfb, display } = await startDisplay();
     const port = await freePort();
@@ -85,6 +86,7 @@ export async function startWebKit(environment) {
     }
     const browser = {
         engine: "webkit",
+        display,
         newPage: async () => new WebKitPage(driver, folder),
         close: async () => {
             await driver.quit().catch(() => {});
