@@ -24,27 +24,27 @@ const dataModel = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window
 const interactionsOf = (model) => Object.values(model.cmi.interactions);
 const calls = (page) => page.evaluate(() => window.lmsCalls);
 
-// Types the text into the framed page's box and presses its button; returns
+// Types the text into the package's page's box and presses its button; returns
 // once the press has finished.
-async function pressInFrame(page, text) {
+async function pressInPage(page, text) {
     await page.evaluate((value) => {
-        const sco = document.getElementById("sco").contentDocument;
+        const sco = window.scoDocument();
         sco.getElementById("Form1-Edit1").value = value;
         sco.getElementById("Form1-Button1").click();
     }, text);
     await page.waitForFunction(() => {
-        const sco = document.getElementById("sco").contentDocument;
+        const sco = window.scoDocument();
         return sco.getElementById("Form1").hidden || sco.getElementById("ErrorBox").open;
     });
 }
 
-async function closeErrorBoxInFrame(page) {
-    await page.evaluate(() => document.getElementById("sco").contentDocument.getElementById("ErrorBox-ok").click());
-    await page.waitForFunction(() => !document.getElementById("sco").contentDocument.getElementById("ErrorBox").open);
+async function closeErrorBoxInPage(page) {
+    await page.evaluate(() => window.scoDocument().getElementById("ErrorBox-ok").click());
+    await page.waitForFunction(() => !window.scoDocument().getElementById("ErrorBox").open);
 }
 
 const shownTrials = (page) => page.evaluate(() => {
-    const sco = document.getElementById("sco").contentDocument;
+    const sco = window.scoDocument();
     return [0, 1, 2, 3].map((row) => [1, 2, 3, 4, 5].map(
         (column) => sco.getElementById(`cell-${column}-${row}`).textContent));
 });
@@ -57,7 +57,7 @@ async function openInSite(browser, url) {
     }
     await page.goto(url);
     await page.waitForFunction(() => {
-        const sco = document.getElementById("sco").contentDocument;
+        const sco = window.scoDocument();
         return sco && sco.readyState === "complete" && sco.activeElement
             && sco.activeElement.id === "Form1-Button1";
     });
@@ -93,14 +93,14 @@ for (const engine of engines) describe(engine, () => {
             { call: "LMSInitialize" },
             { call: "LMSSetValue", element: "cmi.core.lesson_status", value: "incomplete", error: "0" }]);
 
-        await pressInFrame(page, "abc");
+        await pressInPage(page, "abc");
         let model = await dataModel(page);
         assert.equal(model.cmi.core.lesson_status, "incomplete");
         assert.deepEqual(JSON.parse(model.cmi.suspend_data),
                          { table: [["     1", "", "", "", ""], empty, empty, empty], failed: true });
-        await closeErrorBoxInFrame(page);
+        await closeErrorBoxInPage(page);
 
-        await pressInFrame(page, "37");
+        await pressInPage(page, "37");
         // The texts typed, in order, are what the answer key takes to give
         // the student's table.
         const table = keyTables(",", ["37"], ["abc"]).get("37").rows;
@@ -141,8 +141,8 @@ for (const engine of engines) describe(engine, () => {
         // would split one.
         const texts = ["ж".repeat(responseLimit), "ж".repeat(1000), "😀".repeat(300)];
         for (const text of texts) {
-            await pressInFrame(page, text);
-            await closeErrorBoxInFrame(page);
+            await pressInPage(page, text);
+            await closeErrorBoxInPage(page);
         }
         const responses = interactionsOf(await dataModel(page)).map((i) => i.student_response);
         assert.equal(responses[0], texts[0]);
@@ -156,9 +156,22 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
+    // A site may open the page in a window of its own. (Only Chromium's
+    // driver here lets a page open a window without a click.)
+    test("the page opened in a window finds the run-time of the window that opened it",
+         { skip: engine !== "chromium" }, async () => {
+        const page = await openInSite(browser, siteUrl("?window"));
+        await pressInPage(page, "37");
+        const [interaction] = interactionsOf(await dataModel(page));
+        assert.equal(interaction.student_response, "37");
+        await page.evaluate(() => window.scoDocument().defaultView.close());
+        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"));
+        await page.close();
+    });
+
     test("a run-time that throws on every call leaves the page as it is on its own", async () => {
         const page = await openInSite(browser, siteUrl("?throwing"));
-        await pressInFrame(page, "37");
+        await pressInPage(page, "37");
         assert.deepEqual(await shownTrials(page), keyTables(",", ["37"]).get("37").rows);
         await page.close();
     });
