@@ -29,9 +29,10 @@ function timeOfDay(date) {
 }
 
 // The time since the session started as CMITimespan, HHHH:MM:SS.SS (at most
-// four digits of hours).
+// four digits of hours; none below zero where the clock was set back).
 function sessionTime() {
-    const hundredths = Math.min(Math.floor((Date.now() - scormRecord.started) / 10), 9999 * 360000 + 359999);
+    const elapsed = Math.max(0, Math.floor((Date.now() - scormRecord.started) / 10));
+    const hundredths = Math.min(elapsed, 9999 * 360000 + 359999);
     const seconds = Math.floor(hundredths / 100);
     return `${twoDigits(Math.floor(seconds / 3600))}:${twoDigits(Math.floor(seconds / 60) % 60)}:`
         + `${twoDigits(seconds % 60)}.${twoDigits(hundredths % 100)}`;

@@ -156,6 +156,15 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
+    test("a clock set back during the session gives a session time of zero", async () => {
+        const page = await openInSite(browser, siteUrl());
+        await page.evaluate(() => { window.scoDocument().defaultView.Date.now = () => 0; });
+        await pressInPage(page, "37");
+        const times = (await calls(page)).filter(({ element }) => element === "cmi.core.session_time");
+        assert.deepEqual(times.map(({ value, error }) => [value, error]), [["00:00:00.00", "0"]]);
+        await page.close();
+    });
+
     // A site may open the page in a window of its own. (Only Chromium's
     // driver here lets a page open a window without a click.)
     test("the page opened in a window finds the run-time of the window that opened it",
