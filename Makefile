@@ -133,6 +133,12 @@ web:
 serve: web
 	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
 
+# The page as a SCORM 1.2 package for a course site (Moodle and others):
+# $(WEB_BUILD)/lab5-scorm.zip, which 'make web' builds too.
+.PHONY: scorm
+scorm: web
+	@echo "scorm: $(WEB_BUILD)/lab5-scorm.zip"
+
 # Screenshots of the page in headless Chromium, at 1280x1024 and 360x740: the
 # entry window, the error box for abc and the lab-work page for 37, saved in
 # $(WEB_BUILD)/demo.

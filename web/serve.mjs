@@ -23,9 +23,12 @@ const types = {
     ".jpg": "image/jpeg", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-export async function serveFolder(folder, port = 0) {
+// asCourseSite serves the folder as a course site serves a package it has
+// unpacked, with no policy of its own: the page's own declaration alone, and
+// the page may be framed.
+export async function serveFolder(folder, port = 0, { asCourseSite = false } = {}) {
     const root = path.resolve(folder);
-    const policy = await contentSecurityPolicy(root);
+    const policy = asCourseSite ? {} : { "Content-Security-Policy": await contentSecurityPolicy(root) };
     const server = createServer(async (request, response) => {
         let name;
         try {
@@ -43,7 +46,7 @@ export async function serveFolder(folder, port = 0) {
         }
         try {
             const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": type, "Content-Security-Policy": policy,
+            response.writeHead(200, { "Content-Type": type, ...policy,
                                       "X-Content-Type-Options": "nosniff", "Cache-Control": "no-cache" });
             response.end(request.method === "HEAD" ? undefined : body);
         } catch {

@@ -1,7 +1,8 @@
 import { browserDecimalSeparator, followLanguageChanges } from "./decimal_separator.js";
 import { entryText, hideEntryWindow, setUpEntryWindow } from "./entry_window.js";
 import { showErrorBox } from "./error_box.js";
-import { writeTableCell } from "./measurement_table.js";
+import { shownTrials, writeTableCell } from "./measurement_table.js";
+import { recordPress, startScormSession } from "./scorm_record.js";
 import { setUpTableClipboard } from "./table_clipboard.js";
 import { setUpTableSelection } from "./table_selection.js";
 import { generateTable, initialSequenceState, startLoadingGenerator } from "./table_generator.js";
@@ -32,11 +33,13 @@ async function press() {
             program.state = await initialSequenceState();
         }
         showLabWork();
-        const result = await generateTable(entryText(), program.state, program.separator);
+        const text = entryText();
+        const result = await generateTable(text, program.state, program.separator);
         program.state = result.state;
         for (const cell of result.cells) {
             writeTableCell(cell.column, cell.row, cell.text);
         }
+        recordPress(text, shownTrials(), result.failure !== null);
         if (result.failure === null) {
             hideEntryWindow();
         } else {
@@ -48,8 +51,11 @@ async function press() {
 }
 
 // The entry window first, so that the student can start at once; the
-// generator loads meanwhile, and a press waits for it if it must.
+// generator loads meanwhile, and a press waits for it if it must. Inside a
+// course site the session with it opens at once, so that the site knows the
+// student has started.
 setUpEntryWindow(press);
+startScormSession();
 setUpTableSelection(document.getElementById("Form2-StringGrid1"));
 setUpTableClipboard(document.getElementById("Form2-StringGrid1"));
 setTimeout(startLoadingGenerator, 0);

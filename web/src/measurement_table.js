@@ -17,3 +17,17 @@ export function writeTableCell(column, row, text) {
         cell.setAttribute("role", "columnheader");
     }
 }
+
+// The trials' cells as the page shows them: rows 0 to trialRows, columns 1
+// to trialColumns.
+export function shownTrials() {
+    const rows = [];
+    for (let row = 0; row <= trialRows; ++row) {
+        const cells = [];
+        for (let column = 1; column <= trialColumns; ++column) {
+            cells.push(tableCell(column, row).textContent);
+        }
+        rows.push(cells);
+    }
+    return rows;
+}

@@ -1,0 +1,187 @@
+// The SCORM 1.2 package in a course site: the package built by make scorm,
+// unpacked and served as a site serves it, its page in a frame of a host
+// page whose window.API is a real SCORM 1.2 run-time (scorm-again's, which
+// refuses values its data model does not allow). What the run-time holds
+// after the presses is what the site's reports show the teacher.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { serveFolder } from "../serve.mjs";
+import { keyTables } from "./answer_key.mjs";
+import { engines, setPreferredLanguage, sourceDir, startBrowser, webBuild } from "./page_fixture.mjs";
+
+// SCORM 1.2's limit on a fill-in response, in characters.
+const responseLimit = 255;
+const empty = ["", "", "", "", ""];
+
+// The run-time's data model as the site would store it.
+const dataModel = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.API.renderCMIToJSONObject())));
+// Its interactions in order: an object keyed by their numbers.
+const interactionsOf = (model) => Object.values(model.cmi.interactions);
+const calls = (page) => page.evaluate(() => window.lmsCalls);
+
+// Types the text into the package's page's box and presses its button; returns
+// once the press has finished.
+async function pressInPage(page, text) {
+    await page.evaluate((value) => {
+        const sco = window.scoDocument();
+        sco.getElementById("Form1-Edit1").value = value;
+        sco.getElementById("Form1-Button1").click();
+    }, text);
+    await page.waitForFunction(() => {
+        const sco = window.scoDocument();
+        return sco.getElementById("Form1").hidden || sco.getElementById("ErrorBox").open;
+    });
+}
+
+async function closeErrorBoxInPage(page) {
+    await page.evaluate(() => window.scoDocument().getElementById("ErrorBox-ok").click());
+    await page.waitForFunction(() => !window.scoDocument().getElementById("ErrorBox").open);
+}
+
+const shownTrials = (page) => page.evaluate(() => {
+    const sco = window.scoDocument();
+    return [0, 1, 2, 3].map((row) => [1, 2, 3, 4, 5].map(
+        (column) => sco.getElementById(`cell-${column}-${row}`).textContent));
+});
+
+// The host page with its frame loaded and the page's button focused.
+async function openInSite(browser, url) {
+    const page = await browser.newPage();
+    if (browser.engine === "chromium") {
+        await setPreferredLanguage(page, "ru");
+    }
+    await page.goto(url);
+    await page.waitForFunction(() => {
+        const sco = window.scoDocument();
+        return sco && sco.readyState === "complete" && sco.activeElement
+            && sco.activeElement.id === "Form1-Button1";
+    });
+    return page;
+}
+
+// The package unpacked beside the host page and the run-time, and served.
+let site, folder;
+before(async () => {
+    folder = mkdtempSync(path.join(os.tmpdir(), "lab5-scorm-"));
+    const unpacked = spawnSync("python3", ["-m", "zipfile", "-e", path.join(webBuild, "lab5-scorm.zip"),
+                                           path.join(folder, "package")], { encoding: "utf-8" });
+    assert.equal(unpacked.status, 0, unpacked.stderr);
+    copyFileSync(path.join(sourceDir, "web", "tests", "scorm_host.html"), path.join(folder, "index.html"));
+    copyFileSync(path.join(sourceDir, "web", "node_modules", "scorm-again", "dist", "scorm12.js"),
+                 path.join(folder, "scorm12.js"));
+    site = await serveFolder(folder, 0, { asCourseSite: true });
+});
+after(async () => {
+    await new Promise((resolve) => site.close(resolve));
+    rmSync(folder, { recursive: true, force: true });
+});
+const siteUrl = (query = "") => `http://127.0.0.1:${site.address().port}/${query}`;
+
+for (const engine of engines) describe(engine, () => {
+    let browser;
+    before(async () => { browser = await startBrowser("ru", engine); });
+    after(async () => { await browser.close(); });
+
+    test("a failed press, then a good one: the texts, the table, the status", async () => {
+        const page = await openInSite(browser, siteUrl());
+        assert.deepEqual(await calls(page), [
+            { call: "LMSInitialize" },
+            { call: "LMSSetValue", element: "cmi.core.lesson_status", value: "incomplete", error: "0" }]);
+
+        await pressInPage(page, "abc");
+        let model = await dataModel(page);
+        assert.equal(model.cmi.core.lesson_status, "incomplete");
+        assert.deepEqual(JSON.parse(model.cmi.suspend_data),
+                         { table: [["     1", "", "", "", ""], empty, empty, empty], failed: true });
+        await closeErrorBoxInPage(page);
+
+        await pressInPage(page, "37");
+        // The texts typed, in order, are what the answer key takes to give
+        // the student's table.
+        const table = keyTables(",", ["37"], ["abc"]).get("37").rows;
+        assert.deepEqual(await shownTrials(page), table);
+        model = await dataModel(page);
+        assert.equal(model.cmi.core.lesson_status, "completed");
+        assert.deepEqual(JSON.parse(model.cmi.suspend_data), { table, failed: false });
+        const interactions = interactionsOf(model);
+        assert.deepEqual(interactions.map(({ id, type, student_response: response, result }) =>
+            ({ id, type, response, result })), [
+            { id: "press-1-failed", type: "fill-in", response: "abc", result: "neutral" },
+            { id: "press-2-table", type: "fill-in", response: "37", result: "neutral" }]);
+        for (const interaction of interactions) {
+            assert.match(interaction.time, /^([01]\d|2[0-3]):[0-5]\d:[0-5]\d$/);
+        }
+
+        // A commit after each press; the end of the session when the page
+        // is left, with its time.
+        let made = await calls(page);
+        assert.deepEqual(made.filter(({ call }) => call !== "LMSSetValue").map(({ call }) => call),
+                         ["LMSInitialize", "LMSCommit", "LMSCommit"]);
+        await page.evaluate(() => { document.getElementById("sco").src = "about:blank"; });
+        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"));
+        made = await calls(page);
+        assert.deepEqual(made.filter(({ error }) => error !== undefined && error !== "0"), []);
+        const times = made.filter(({ element }) => element === "cmi.core.session_time").map(({ value }) => value);
+        assert.equal(times.length, 3);
+        for (const time of times) {
+            assert.match(time, /^\d{2,4}:[0-5]\d:[0-5]\d\.\d\d$/);
+        }
+        assert.equal(made.at(-1).call, "LMSFinish");
+        await page.close();
+    });
+
+    test("a text longer than the data model allows is shortened, marked, its length given", async () => {
+        const page = await openInSite(browser, siteUrl());
+        // 300 characters, each two UTF-16 units: any cut at an odd unit
+        // would split one.
+        const texts = ["ж".repeat(responseLimit), "ж".repeat(1000), "😀".repeat(300)];
+        for (const text of texts) {
+            await pressInPage(page, text);
+            await closeErrorBoxInPage(page);
+        }
+        const responses = interactionsOf(await dataModel(page)).map((i) => i.student_response);
+        assert.equal(responses[0], texts[0]);
+        for (const [response, text, characters] of [[responses[1], texts[1], 1000], [responses[2], texts[2], 300]]) {
+            assert.ok(response.length <= responseLimit, `${response.length} characters`);
+            assert.ok(response.endsWith(`[…] всего символов: ${characters}`), response);
+            const kept = response.slice(0, response.indexOf("[…]"));
+            assert.ok(kept.length > responseLimit / 2 && text.startsWith(kept), kept);
+            assert.doesNotMatch(kept, /[\ud800-\udbff](?![\udc00-\udfff])/);
+        }
+        await page.close();
+    });
+
+    test("a clock set back during the session gives a session time of zero", async () => {
+        const page = await openInSite(browser, siteUrl());
+        await page.evaluate(() => { window.scoDocument().defaultView.Date.now = () => 0; });
+        await pressInPage(page, "37");
+        const times = (await calls(page)).filter(({ element }) => element === "cmi.core.session_time");
+        assert.deepEqual(times.map(({ value, error }) => [value, error]), [["00:00:00.00", "0"]]);
+        await page.close();
+    });
+
+    // A site may open the page in a window of its own. (Only Chromium's
+    // driver here lets a page open a window without a click.)
+    test("the page opened in a window finds the run-time of the window that opened it",
+         { skip: engine !== "chromium" }, async () => {
+        const page = await openInSite(browser, siteUrl("?window"));
+        await pressInPage(page, "37");
+        const [interaction] = interactionsOf(await dataModel(page));
+        assert.equal(interaction.student_response, "37");
+        await page.evaluate(() => window.scoDocument().defaultView.close());
+        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"));
+        await page.close();
+    });
+
+    test("a run-time that throws on every call leaves the page as it is on its own", async () => {
+        const page = await openInSite(browser, siteUrl("?throwing"));
+        await pressInPage(page, "37");
+        assert.deepEqual(await shownTrials(page), keyTables(",", ["37"]).get("37").rows);
+        await page.close();
+    });
+});
