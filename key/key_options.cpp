@@ -100,9 +100,15 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         throw UsageError("--format pdf needs --output FILE");
     if (!options.help && options.format != KeyFormat::Pdf && !options.output.empty())
         throw UsageError("--output is only for --format pdf; the other formats go to standard output");
-    if (options.entries.empty()) {
-        for (int entry = 0; entry < 100; ++entry)
-            options.entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});
-    }
+    if (options.entries.empty())
+        options.entries = DefaultEntries();
     return options;
+}
+
+std::vector<std::string> DefaultEntries()
+{
+    std::vector<std::string> entries;
+    for (int entry = 0; entry < 100; ++entry)
+        entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});
+    return entries;
 }
