@@ -11,6 +11,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { keyOutput } from "./answer_key.mjs";
+import { printInWebKit } from "./printing.mjs";
 import { engines, makeKeys, openKeyPage, pageAddress, startBrowser } from "./page_fixture.mjs";
 
 function screenText(page) {
@@ -75,11 +76,49 @@ for (const engine of engines) {
             assert.equal(await screenText(page), "");
             await page.close();
         });
+
+        // WebKit prints with its own printing, from the single file: its
+        // print of the served page never gets the module loaded.
+        test("printed, every entry is whole on an A4 page", async () => {
+            const { page } = await openKeyPage(browser, file.url);
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-print-"));
+            const pdf = path.join(folder, "key.pdf");
+            try {
+                if (engine === "webkit") {
+                    await printInWebKit(file.url, null, pdf);
+                } else {
+                    writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
+                }
+                const pages = pageCount(pdf);
+                // 100 entries, a few to a page, as lab5-key's PDF has them.
+                const keyPdf = path.join(folder, "lab5-key.pdf");
+                spawnSync(process.env.LAB5_KEY, ["--format", "pdf", "--output", keyPdf]);
+                assert.ok(Math.abs(pages - pageCount(keyPdf)) <= 3, `${pages} pages, lab5-key ${pageCount(keyPdf)}`);
+                const seen = [];
+                for (let number = 1; number <= pages; ++number) {
+                    const text = execFileSync("pdftotext", ["-layout", "-f", String(number), "-l", String(number),
+                                                            pdf, "-"], { encoding: "utf-8" });
+                    const entries = [...text.matchAll(/^\s*Номер (\d\d)\s*$/gm)].map((m) => m[1]);
+                    assert.equal((text.match(/^\s*n = d \/ \(h2 - h1\)/gm) || []).length, entries.length,
+                                 `page ${number}: each entry with its last line`);
+                    assert.doesNotMatch(text, /Составить ключ/, "no controls printed");
+                    seen.push(...entries);
+                }
+                assert.deepEqual(seen, keyOutput("text", ",", []).toString("utf-8").match(/^Номер \d\d$/gm)
+                    .map((line) => line.slice(-2)), "every entry once, in order");
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            await page.close();
+        });
     });
 }
 
-// Chromium alone saves downloads where a test can read them, and prints to
-// a PDF that poppler's tools read back.
+function pageCount(pdf) {
+    return Number(/^Pages:\s+(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }))[1]);
+}
+
+// Chromium alone saves downloads where a test can read them.
 if (engines.includes("chromium")) {
     describe("chromium, served", () => {
         let browser, served, folder;
@@ -130,29 +169,6 @@ if (engines.includes("chromium")) {
             await page.keyboard.press("Enter");
             await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
             assert.equal(await screenText(page), keyOutput("text", ".", ["37", "05"]).toString("utf-8"));
-            await page.close();
-        });
-
-        test("printed, every entry is whole on an A4 page", async () => {
-            const { page } = await openKeyPage(browser, served.url);
-            assert.match(await page.evaluate(() => document.body.textContent), /Составить ключ/);
-            const pdf = path.join(folder, "key.pdf");
-            writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
-            const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }))[1]);
-            // 100 entries of seven lines: more than one to a page, fewer than all.
-            assert.ok(pages > 1 && pages < 50, `${pages} pages`);
-            const seen = [];
-            for (let number = 1; number <= pages; ++number) {
-                const text = execFileSync("pdftotext", ["-layout", "-f", String(number), "-l", String(number), pdf, "-"],
-                                          { encoding: "utf-8" });
-                const entries = [...text.matchAll(/^\s*Номер (\d\d)\s*$/gm)].map((m) => m[1]);
-                assert.equal((text.match(/^\s*n = d \/ \(h2 - h1\)/gm) || []).length, entries.length,
-                             `page ${number}: each entry with its last line`);
-                assert.doesNotMatch(text, /Составить ключ/, "no controls printed");
-                seen.push(...entries);
-            }
-            assert.equal(seen.length, 100);
-            assert.equal(new Set(seen).size, 100);
             await page.close();
         });
     });
