@@ -1,11 +1,9 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
 #include "answer_key.h"
 #include "decimal_separator.h"
-#include "delimited_output.h"
 #include "key_options.h"
-#include "key_records.h"
 #include "output_descriptor.h"
-#include "text_output.h"
+#include "stream_formats.h"
 
 #include <algorithm>
 #include <csignal>
@@ -88,19 +86,7 @@ int WriteStreamKey(const KeyOptions& options, const NumberFormat& format)
         const AnswerKey key = MakeAnswerKey(entry, format, options.failedBefore);
         anyFailed |= key.failed;
         std::ostringstream out;
-        switch (options.format) {
-        case KeyFormat::Text:
-            WriteText(out, key);
-            break;
-        case KeyFormat::Tsv:
-            WriteTsv(out, KeyRecords(key));
-            break;
-        case KeyFormat::Csv:
-            WriteCsv(out, KeyRecords(key));
-            break;
-        case KeyFormat::Pdf:
-            break;  // written whole by WritePdfKey
-        }
+        WriteInFormat(out, options.format, key);
         WriteAll(StandardOutputDescriptor, out.str(), StandardOutput);
     }
     CloseChecked(StandardOutputDescriptor, StandardOutput);

@@ -3,12 +3,10 @@
 // out in the formats lab5-key writes. The page draws and downloads the texts
 // it reads back through the accessors below.
 #include "answer_key.h"
-#include "delimited_output.h"
 #include "failed_presses.h"
 #include "key_heading.h"
 #include "key_options.h"
-#include "key_records.h"
-#include "text_output.h"
+#include "stream_formats.h"
 
 #include <emscripten.h>
 #include <sstream>
@@ -24,26 +22,6 @@ std::vector<AnswerKey> Keys;
 // The last text written or the reason the keys could not be made; read back
 // with its length, since an entry may hold a null character.
 std::string Result;
-
-// The formats as the page names them by number.
-enum class PageFormat { Text = 0, Tsv = 1, Csv = 2 };
-
-std::string Laid(PageFormat format, const AnswerKey& key)
-{
-    std::ostringstream out;
-    switch (format) {
-    case PageFormat::Text:
-        WriteText(out, key);
-        break;
-    case PageFormat::Tsv:
-        WriteTsv(out, KeyRecords(key));
-        break;
-    case PageFormat::Csv:
-        WriteCsv(out, KeyRecords(key));
-        break;
-    }
-    return out.str();
-}
 
 const char* Returned(std::string_view text)
 {
@@ -98,17 +76,18 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyFailed(int index)
     return Keys.at(index).failed;
 }
 
-// One key in a format (0 text, 1 tsv, 2 csv), or with index -1 all of them.
+// One key in a format (0 text, 1 tsv, 2 csv: KeyFormat's numbers), or with
+// index -1 all of them; another format writes nothing.
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int index)
 {
-    if (format < 0 || format > 2)
-        return Returned("");
-    std::string text;
-    for (int i = 0; i < static_cast<int>(Keys.size()); ++i) {
-        if (index < 0 || i == index)
-            text += Laid(static_cast<PageFormat>(format), Keys[i]);
+    std::ostringstream out;
+    if (format >= static_cast<int>(KeyFormat::Text) && format <= static_cast<int>(KeyFormat::Csv)) {
+        for (int i = 0; i < static_cast<int>(Keys.size()); ++i) {
+            if (index < 0 || i == index)
+                WriteInFormat(out, static_cast<KeyFormat>(format), Keys[i]);
+        }
     }
-    return Returned(text);
+    return Returned(out.str());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyResult()
