@@ -22,6 +22,8 @@
 #include "settings_change_filter.h"
 #endif
 
+using namespace lab5;
+
 TApplication* Application = nullptr;
 
 namespace {

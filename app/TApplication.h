@@ -3,7 +3,7 @@
 // shows every error that escapes an event handler in the error box and ends
 // the program when the main window closes.
 #include "TFormHost.h"
-#include "exceptions.h"
+#include "platform_errors.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

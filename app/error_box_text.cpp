@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+using namespace lab5;
+
 namespace {
 
 // The most a message can take in UTF-8 and still fit ErrorBoxLines lines,

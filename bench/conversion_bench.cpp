@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace lab5;
+
 namespace {
 
 void StrToFloatLab5(benchmark::State& state)

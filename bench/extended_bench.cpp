@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 struct Operands {

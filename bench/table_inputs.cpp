@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace lab5;
+
 namespace {
 
 // The refractive indices n' of the table.

@@ -12,13 +12,13 @@
 
 struct TableInputs {
     std::vector<std::string> texts;                                 // the entries and the d, h1 and h2 texts
-    std::vector<Extended> generalValues;                            // d and h1: doubles widened
-    std::vector<Extended> fixedValues;                              // h2: extended values of full precision
+    std::vector<lab5::Extended> generalValues;                      // d and h1: doubles widened
+    std::vector<lab5::Extended> fixedValues;                        // h2: extended values of full precision
     std::vector<long double> generalLongDoubles, fixedLongDoubles;  // the same values
     std::vector<std::int32_t> integers;                             // the entries as numbers
 };
 
-inline const NumberFormat InputFormat{'.'};
+inline const lab5::NumberFormat InputFormat{'.'};
 
 // Built once, by generating the tables of all hundred entries.
 const TableInputs& Inputs();

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 // Table inputs hold, for each entry 00 to 99, its text and its fifteen value

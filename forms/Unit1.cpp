@@ -7,6 +7,8 @@
 #include "program_state.h"
 #include "trial_generator.h"
 
+using namespace lab5;
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent)

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 #include "measurement_table.h"
 
+using namespace lab5;
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent)

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace lab5;
+
 namespace {
 
 struct ProgramState {

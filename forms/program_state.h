@@ -12,8 +12,8 @@ void StartProgramState();
 
 // The program's sequence and separator, as StartProgramState last made them;
 // std::bad_optional_access before the first start.
-RandomSequence& ProgramRandomSequence();
-NumberFormat& ProgramNumberFormat();
+lab5::RandomSequence& ProgramRandomSequence();
+lab5::NumberFormat& ProgramNumberFormat();
 
 // Re-reads the separator from the user's regional settings; nothing to do
 // before the start, which reads it.

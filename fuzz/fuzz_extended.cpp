@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace lab5;
+
 namespace {
 
 Extended Operand(const std::uint8_t* bytes, bool asGiven)

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace lab5;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 // What the encoding is, from its bits: the x87 extended real keeps the

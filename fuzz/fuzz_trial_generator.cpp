@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 struct Write {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace lab5 {
+
 inline constexpr int TrialCount = 5;
 // Column 0 holds the row labels, columns 1 to TrialCount the trials.
 inline constexpr int TableColumns = 1 + TrialCount;
@@ -27,3 +29,5 @@ inline constexpr std::array<std::string_view, TableRows - 1> RowLabels = {
 // leaves them out, as they are no part of the numbers.
 inline constexpr std::string_view TrialNumberPrefix = "     ";
 inline constexpr std::string_view ValuePrefix = "   ";
+
+}  // namespace lab5

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace lab5 {
+
 namespace {
 
 // The constants have the precision the values were always computed with:
@@ -70,3 +72,5 @@ void GenerateTrials(std::string_view text, RandomSequence& sequence, const Numbe
         writeCell(trial, 3, std::string(ValuePrefix) + FloatToStrF(h2, ffFixed, 5, 2, format));
     }
 }
+
+}  // namespace lab5

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace lab5 {
+
 // Sets Cells[column][row] of the measurement table.
 using WriteCell = std::function<void(int column, int row, const std::string& text)>;
 
@@ -18,3 +20,5 @@ using WriteCell = std::function<void(int column, int row, const std::string& tex
 // cells written so far keep their texts and the error passes to the caller.
 void GenerateTrials(std::string_view text, RandomSequence& sequence, const NumberFormat& format,
                     const WriteCell& writeCell);
+
+}  // namespace lab5

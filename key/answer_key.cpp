@@ -5,6 +5,8 @@
 #include "refractive_index.h"
 #include "trial_generator.h"
 
+using namespace lab5;
+
 AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
                         const std::vector<std::string>& failedBefore)
 {

@@ -3,6 +3,8 @@
 #include "exceptions.h"
 #include "trial_generator.h"
 
+using namespace lab5;
+
 void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format)
 {
     for (const std::string& text : texts) {

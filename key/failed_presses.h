@@ -20,4 +20,5 @@ public:
 
 // Runs each text through the generator as a press would, drawing from
 // sequence, discarding the cells it writes and the error it fails with.
-void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format);
+void RepeatFailedPresses(const std::vector<std::string>& texts, lab5::RandomSequence& sequence,
+                         const lab5::NumberFormat& format);

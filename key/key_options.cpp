@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+using namespace lab5;
+
 const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
                              "                [--] [ENTRY ...]\n"
                              "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"

@@ -2,6 +2,8 @@
 
 #include "number_writing.h"
 
+using namespace lab5;
+
 std::vector<Record> KeyRecords(const AnswerKey& key)
 {
     if (key.failed)

@@ -29,6 +29,8 @@
 #include <unistd.h>
 #endif
 
+using namespace lab5;
+
 namespace {
 
 const std::string StandardOutput = "standard output";

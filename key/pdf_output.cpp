@@ -18,6 +18,8 @@
 #include <new>
 #include <string_view>
 
+using namespace lab5;
+
 namespace {
 
 const QString Title = QString::fromUtf8(KeyTitle.data(), qsizetype(KeyTitle.size()));

@@ -4,6 +4,8 @@
 #include "number_reading.h"
 #include "number_writing.h"
 
+using namespace lab5;
+
 std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
                                 const NumberFormat& format)
 {

@@ -7,4 +7,4 @@
 
 // Empty when the readings give no index (h2 equal to h1).
 std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
-                                const NumberFormat& format);
+                                const lab5::NumberFormat& format);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+using namespace lab5;
+
 namespace {
 
 constexpr std::size_t CellWidth = 10;

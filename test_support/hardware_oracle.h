@@ -17,6 +17,8 @@
 
 namespace oracle {
 
+using namespace lab5;
+
 inline long double ToHardware(Extended x)
 {
     long double value = 0;
@@ -137,7 +139,7 @@ inline Extended InSoftware(Operation operation, Extended a, Extended b)
 
 inline Extended Checked(Operation operation, Extended a, Extended b)
 {
-    return operation == Operation::Divide ? CheckedDivide(a, b) : ::Checked(InSoftware(operation, a, b));
+    return operation == Operation::Divide ? CheckedDivide(a, b) : lab5::Checked(InSoftware(operation, a, b));
 }
 
 // An empty text when both agree on a op b: result bits, the error raised

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 struct WrittenCell {

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string_view>
 
+using namespace lab5;
+
 namespace {
 
 // The labels are plain UTF-8 texts; quotes, backslashes and control

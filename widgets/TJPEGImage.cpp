@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+using namespace lab5;
+
 namespace {
 
 struct ErrorTrap {

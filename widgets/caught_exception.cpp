@@ -2,6 +2,8 @@
 
 #include <new>
 
+using namespace lab5;
+
 Exception CaughtException()
 {
     try {

@@ -2,6 +2,8 @@
 
 #include "exceptions.h"
 
+using namespace lab5;
+
 StringGridModel::StringGridModel(QObject* parent)
     : QAbstractTableModel(parent)
 {

@@ -11,6 +11,8 @@
 #include <new>
 #include <stdexcept>
 
+using namespace lab5;
+
 namespace {
 
 using ErrorBoxTest = ProgramTest;

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 using Table = std::map<std::pair<int, int>, QString>;

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <stdexcept>
 
+using namespace lab5;
+
 namespace {
 
 using StartUpTest = ProgramTest;

@@ -22,6 +22,8 @@
 #include <string>
 #include <utility>
 
+using namespace lab5;
+
 namespace {
 
 class LabWorkWindowTest : public testing::Test {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 struct Write {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace lab5;
+
 namespace {
 
 class AnswerKeyTest : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace lab5;
+
 namespace {
 
 TEST(DelimitedOutput, TsvEscapesTheFieldsItSplitsOn)

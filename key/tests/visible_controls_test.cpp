@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace lab5;
+
 namespace {
 
 struct VisibleCase {

@@ -4,6 +4,8 @@
 // GCC and Clang have had since before C++20.
 #include <bit>
 
+namespace lab5 {
+
 template<typename To, typename From>
 constexpr To BitCast(const From& from) noexcept
 {
@@ -13,3 +15,5 @@ constexpr To BitCast(const From& from) noexcept
     return __builtin_bit_cast(To, from);
 #endif
 }
+
+}  // namespace lab5

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace lab5 {
+
 // An extended result of one operation on finite operands.
 inline Extended Checked(Extended result)
 {
@@ -36,3 +38,5 @@ inline double ToDouble(Extended value)
         throw EOverflow();
     return stored;
 }
+
+}  // namespace lab5

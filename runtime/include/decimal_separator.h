@@ -3,6 +3,8 @@
 // separator of the program's number texts keeps.
 #include <optional>
 
+namespace lab5 {
+
 // Whether c can stand as the separator in a number's text: a printable ASCII
 // character other than a space, a digit, a sign or E. Any other would make
 // the texts read back as other numbers (a digit, a sign, an exponent letter),
@@ -17,3 +19,5 @@ std::optional<char> RegionalDecimalSeparator();
 // The separator the program uses: the regional one where it can stand in a
 // number's text, "." otherwise.
 char UserDecimalSeparator();
+
+}  // namespace lab5

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace lab5 {
+
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message)
@@ -50,3 +52,5 @@ public:
     {
     }
 };
+
+}  // namespace lab5

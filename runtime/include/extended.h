@@ -13,6 +13,8 @@
 #include <concepts>
 #include <cstdint>
 
+namespace lab5 {
+
 class Extended {
 public:
     static constexpr int Bias = 16383;
@@ -119,3 +121,5 @@ private:
     std::uint64_t significand_ = 0;
     std::uint16_t signAndExponent_ = 0;
 };
+
+}  // namespace lab5

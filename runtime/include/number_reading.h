@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace lab5 {
+
 // Reads text as an extended real with the format's decimal separator: spaces
 // around it, an optional sign, digits with at most one separator, an
 // optional exponent after "E" or "e". Raises EConvertError with the message
@@ -14,3 +16,5 @@ Extended StrToFloat(std::string_view text, const NumberFormat& format);
 
 // The same reading; false instead of the error.
 bool TryReadNumber(std::string_view text, const NumberFormat& format, Extended& value);
+
+}  // namespace lab5

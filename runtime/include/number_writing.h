@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace lab5 {
+
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 // General format with 15 significant digits.
@@ -18,3 +20,5 @@ std::string FloatToStrF(Extended value, TFloatFormat floatFormat, int precision,
                         const NumberFormat& format);
 
 std::string IntToStr(std::int32_t value);
+
+}  // namespace lab5

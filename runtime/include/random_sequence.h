@@ -5,6 +5,8 @@
 // start-up, so the same entry always gives the same table.
 #include <cstdint>
 
+namespace lab5 {
+
 class RandomSequence {
 public:
     // As the run-time sets it up: state 1, then SeedRandom(1).
@@ -37,3 +39,5 @@ private:
     static constexpr std::uint32_t Increment = 1;
     std::uint32_t state_ = 1;
 };
+
+}  // namespace lab5

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace lab5 {
+
 namespace {
 
 constexpr std::uint64_t TenTo17 = 100000000000000000;
@@ -109,3 +111,5 @@ DecimalForm ToDecimalForm(Extended v, int precision, int decimals)
     form.negative = length > 0 && v.SignBit();
     return form;
 }
+
+}  // namespace lab5

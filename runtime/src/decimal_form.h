@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace lab5 {
+
 struct DecimalForm {
     enum Kind { Finite, Infinite, NotANumber };
     Kind kind = Finite;
@@ -26,3 +28,5 @@ inline constexpr int AllDecimals = 9999;
 // that 18-digit figure to min(precision, exponent + decimals) digits.
 // Magnitudes below the smallest normal extended value count as zero.
 DecimalForm ToDecimalForm(Extended v, int precision, int decimals);
+
+}  // namespace lab5

@@ -10,6 +10,8 @@
 #include <locale.h>
 #endif
 
+namespace lab5 {
+
 bool IsDecimalSeparator(char c)
 {
     return c > ' ' && c <= '~' && std::string_view("0123456789+-Ee").find(c) == std::string_view::npos;
@@ -51,3 +53,5 @@ char UserDecimalSeparator()
     const std::optional<char> separator = RegionalDecimalSeparator();
     return separator && IsDecimalSeparator(*separator) ? *separator : '.';
 }
+
+}  // namespace lab5

@@ -2,6 +2,8 @@
 
 #include "extended_parts.h"
 
+namespace lab5 {
+
 Extended Extended::Scaled(std::uint64_t integer, int power)
 {
     if (integer == 0)
@@ -66,3 +68,5 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     }
     return a.SignBit() ? 0 <=> magnitude : magnitude;
 }
+
+}  // namespace lab5

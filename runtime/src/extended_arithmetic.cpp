@@ -3,6 +3,8 @@
 #include "extended_parts.h"
 #include "quotient.h"
 
+namespace lab5 {
+
 namespace {
 
 constexpr std::uint64_t QuietBit = Extended::LeadingBit >> 1;
@@ -171,3 +173,5 @@ Extended operator/(Extended a, Extended b)
 
     return Quotient(Unpack(a), Unpack(b), DivideWide);
 }
+
+}  // namespace lab5

@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace lab5 {
+
 // value = significand × 2^(exponent - 63), the significand's top bit set:
 // subnormals are normalised here, so the operations need no case for them.
 struct Unpacked {
@@ -59,3 +61,5 @@ inline Extended RoundToExtended(bool negative, int exponent, Wide significand)
     const std::uint64_t rounded = RoundedHigh(ShiftRightSticky(significand, std::min(1 - field, 128)), carry);
     return Extended::FromBits(static_cast<std::uint16_t>(sign | (rounded >> 63)), rounded);
 }
+
+}  // namespace lab5

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace lab5 {
+
 // For 0 <= x < 2^63.
 inline std::uint64_t RoundToInteger(Extended x)
 {
@@ -21,3 +23,5 @@ inline std::uint64_t RoundToInteger(Extended x)
     const bool up = fraction > Extended::LeadingBit || (fraction == Extended::LeadingBit && (whole & 1) != 0);
     return whole + (up ? 1 : 0);
 }
+
+}  // namespace lab5

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace lab5 {
+
 namespace {
 
 bool IsDigit(char c)
@@ -113,3 +115,5 @@ Extended StrToFloat(std::string_view text, const NumberFormat& format)
     }
     return value;
 }
+
+}  // namespace lab5

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace lab5 {
+
 namespace {
 
 // Builds a number text in place; the longest text (a fixed layout with 18
@@ -142,3 +144,5 @@ std::string IntToStr(std::int32_t value)
     PutInteger(out, value);
     return out.Text();
 }
+
+}  // namespace lab5

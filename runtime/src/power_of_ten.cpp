@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lab5 {
+
 namespace {
 
 // A normalised significand and the power of two of its last bit.
@@ -121,3 +123,5 @@ Extended ScaleByPowerOfTen(Extended v, int n)
         apply(LargePowers, LargeReciprocals.data(), a / 512);
     return v;
 }
+
+}  // namespace lab5

@@ -4,6 +4,8 @@
 // caller, so that a divisor known in advance can use its reciprocal.
 #include "extended_parts.h"
 
+namespace lab5 {
+
 // divide(high, low, divisor, remainder) returns (high × 2^64 + low) / divisor
 // for high < divisor, as DivideWide does.
 template<typename Divide>
@@ -25,3 +27,5 @@ Extended Quotient(Unpacked x, Unpacked y, Divide divide)
                                                    : 1;
     return RoundToExtended(x.negative != y.negative, x.exponent - y.exponent - (atLeast ? 0 : 1), {quotient, rest});
 }
+
+}  // namespace lab5

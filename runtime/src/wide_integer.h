@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace lab5 {
+
 struct Wide {
     std::uint64_t hi = 0;
     std::uint64_t lo = 0;
@@ -124,3 +126,5 @@ inline std::uint64_t DivideByReciprocal(std::uint64_t high, std::uint64_t low, s
     remainder = r;
     return quotient;
 }
+
+}  // namespace lab5

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 constexpr Extended Largest = Extended::FromBits(0x7FFE, ~std::uint64_t{0});

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 constexpr Extended SmallestNormal = Extended::FromBits(1, Extended::LeadingBit);

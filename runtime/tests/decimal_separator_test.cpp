@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 class DecimalSeparatorSetting : public user_locale::Settings {

@@ -15,6 +15,8 @@
 #include <cfloat>
 #include <cstdint>
 
+using namespace lab5;
+
 namespace {
 
 using namespace oracle;

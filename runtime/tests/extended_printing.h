@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace lab5 {
+
 inline void PrintTo(const Extended& x, std::ostream* out)
 {
     char text[64];
@@ -17,8 +19,10 @@ inline void PrintTo(const Extended& x, std::ostream* out)
     *out << text;
 }
 
+}  // namespace lab5
+
 // significand × 2^power, for the exact values the tests expect.
-inline Extended Bits(std::uint64_t significand, int power)
+inline lab5::Extended Bits(std::uint64_t significand, int power)
 {
-    return Extended::Scaled(significand, power);
+    return lab5::Extended::Scaled(significand, power);
 }

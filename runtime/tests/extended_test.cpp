@@ -7,6 +7,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 namespace {
 
 std::uint64_t DoubleBits(double value)

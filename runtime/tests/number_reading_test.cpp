@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 class NumberReading : public EachSeparator {};

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 // The largest and the smallest normal extended magnitude.

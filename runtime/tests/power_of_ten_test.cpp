@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 namespace {
 
 // The expected values were computed with exact integer arithmetic: 10^n,

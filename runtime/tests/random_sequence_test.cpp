@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 TEST(RandomSequence, StartsFromTheSameStateEveryRun)
 {
     RandomSequence sequence;

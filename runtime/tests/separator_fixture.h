@@ -9,7 +9,7 @@
 
 class EachSeparator : public ::testing::TestWithParam<char> {
 protected:
-    const NumberFormat format{GetParam()};
+    const lab5::NumberFormat format{GetParam()};
 
     std::string WithSeparator(std::string text) const
     {

@@ -5,7 +5,7 @@
 // the form the student works in, to which the error box gives the focus
 // back. The application installs itself as the host; until then (and in
 // tests of single windows) the standalone host stands in.
-#include "exceptions.h"
+#include "platform_errors.h"
 
 #include <QPointer>
 #include <functional>

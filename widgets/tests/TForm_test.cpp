@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace lab5;
+
 namespace {
 
 // A form as a window description builds it: settings and two controls, then

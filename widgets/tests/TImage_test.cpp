@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 namespace {
 
 // Paints the picture into a control larger than it is, on a magenta ground

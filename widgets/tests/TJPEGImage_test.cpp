@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 namespace {
 
 QByteArray Diagram()

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 namespace {
 
 // The measurement table's shape: 6 x 4 cells, header column 190 wide, data

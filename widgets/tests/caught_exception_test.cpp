@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 struct Thrown {
