@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
 {
     Keys.clear();
     const std::vector<std::string> entries = Entries.empty() ? DefaultEntries() : Entries;
-    const NumberFormat format{static_cast<char>(separator)};
+    const lab5::NumberFormat format{static_cast<char>(separator)};
     try {
         for (const std::string& entry : entries)
             Keys.push_back(MakeAnswerKey(entry, format, FailedBefore));
