@@ -145,9 +145,15 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         throw UsageError("give entries or a roster, not both");
     if (options.columns && !options.roster)
         throw UsageError("--columns is only for --roster");
-    if (options.entries.empty() && !options.roster) {
-        for (int entry = 0; entry < 100; ++entry)
-            options.entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});
-    }
+    if (options.entries.empty() && !options.roster)
+        options.entries = DefaultEntries();
     return options;
+}
+
+std::vector<std::string> DefaultEntries()
+{
+    std::vector<std::string> entries;
+    for (int entry = 0; entry < 100; ++entry)
+        entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});
+    return entries;
 }

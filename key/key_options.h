@@ -28,4 +28,8 @@ public:
 
 KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments);
 
+// The entries a key is made for when none are named: 00 to 99, every entry a
+// student can have.
+std::vector<std::string> DefaultEntries();
+
 extern const char* const KeyUsage;

@@ -1,13 +1,11 @@
 // lab5-key: the answer key for teachers who grade the lab reports.
 #include "answer_key.h"
 #include "decimal_separator.h"
-#include "delimited_output.h"
 #include "input_file.h"
 #include "key_options.h"
-#include "key_records.h"
 #include "output_descriptor.h"
 #include "roster_reading.h"
-#include "text_output.h"
+#include "stream_formats.h"
 #include "visible_controls.h"
 
 #include <algorithm>
@@ -144,26 +142,8 @@ int WriteStreamKey(const KeyOptions& options, const Roster* roster, const Number
     for (const KeyRequest& request : RequestsOf(options, roster)) {
         const AnswerKey key = MakeAnswerKey(request.entry, format, options.failedBefore);
         anyFailed |= key.failed;
-        const auto records = [&] {
-            return request.student ? StudentKeyRecords(request.student->name, key) : KeyRecords(key);
-        };
         std::ostringstream out;
-        switch (options.format) {
-        case KeyFormat::Text:
-            if (request.student)
-                WriteStudentText(out, *request.student, key);
-            else
-                WriteText(out, key);
-            break;
-        case KeyFormat::Tsv:
-            WriteTsv(out, records());
-            break;
-        case KeyFormat::Csv:
-            WriteCsv(out, records());
-            break;
-        case KeyFormat::Pdf:
-            break;  // written whole by WritePdfKey
-        }
+        WriteInFormat(out, options.format, key, request.student);
         WriteAll(StandardOutputDescriptor, out.str(), StandardOutput);
     }
     CloseChecked(StandardOutputDescriptor, StandardOutput);

@@ -1,6 +1,7 @@
 #include "pdf_output.h"
 
 #include "full_stop.h"
+#include "key_heading.h"
 #include "output_file.h"
 #include "visible_controls.h"
 
@@ -22,10 +23,8 @@ using namespace lab5;
 
 namespace {
 
-const QString Title = QStringLiteral("Лабораторная работа № 5 — ключ ответов");
-const QString Explanation =
-    QStringLiteral("Для каждого номера — таблица, которую программа показывает, когда этот номер вводят сразу после её "
-                   "запуска; в последней строке — показатель преломления, вычисленный по напечатанным отсчётам.");
+const QString Title = QString::fromUtf8(KeyTitle.data(), qsizetype(KeyTitle.size()));
+const QString Explanation = QString::fromUtf8(KeyExplanation.data(), qsizetype(KeyExplanation.size()));
 
 // Coordinates are in dots of this density; the measures below are in millimetres.
 constexpr int Resolution = 300;

@@ -10,10 +10,13 @@ the desktop entry (packaging/lab5.desktop) the description and the names an
 installed page has. So the page shows what the desktop windows show, and
 every text exists once in the repository.
 
-Writes two editions of the same page: a folder for a web server (index.html,
+Writes two editions of the page: a folder for a web server (index.html,
 the scripts, the WebAssembly module, the pictures, and what installs it as
 an app that works offline: its manifest, icons and service worker) and one
-self-contained file with all of it inside, for opening from a disk.
+self-contained file with all of it inside, for opening from a disk. The
+teachers' key page (src/key.html, with lab5-key's answer key as its
+WebAssembly module) is made the same way into both: key.html in the folder,
+and a file of its own.
 """
 import argparse
 import base64
@@ -43,8 +46,10 @@ SITE_FILES = {
 SERVICE_WORKER = "service_worker.js"
 MANIFEST = "manifest.webmanifest"
 
-# The module the page starts from; the others are what it imports.
+# The modules the student's page and the key page start from; the others
+# are what they import.
 MAIN_MODULE = "main.js"
+KEY_MAIN_MODULE = "key_main.js"
 
 
 class PageTemplate(string.Template):
@@ -76,6 +81,10 @@ def parse_arguments():
     parser.add_argument("--site", required=True, type=pathlib.Path, help="the folder to write")
     parser.add_argument("--single", required=True, type=pathlib.Path,
                         help="the single file to write")
+    parser.add_argument("--key-module", required=True, type=pathlib.Path,
+                        help="the answer key module's .js; its .wasm beside it")
+    parser.add_argument("--key-single", required=True, type=pathlib.Path,
+                        help="the key page's single file to write")
     return parser.parse_args()
 
 
@@ -120,89 +129,121 @@ def write_service_worker(site, worker):
     (site / SERVICE_WORKER).write_text(version + worker, encoding="utf-8")
 
 
+def write_page(args, site, single, *, template, main_module, module, factory, style, values, site_values,
+               single_values, early_scripts=(), installable=False):
+    """One page in both editions: into the folder site as its page site_values
+    names, and as the single file single.
+
+    early_scripts are the template's inline scripts by their places' names;
+    module is the WebAssembly module's .js, its .wasm beside it, which
+    defines the function factory; the page's
+    modules start from main_module in src/. An installable page's folder
+    edition links the manifest and registers the service worker.
+    """
+    web = args.source / "web" / "src"
+    template = PageTemplate((web / template).read_text(encoding="utf-8"))
+    modules = module_order(web, main_module)
+    module_js = module.read_text(encoding="utf-8")
+    wasm = module.with_suffix(".wasm").read_bytes()
+    # The single file's WebAssembly of lab5_table.js is in the element lab5-table-wasm.
+    wasm_id = module.stem.replace("_", "-") + "-wasm"
+    early = {name: (web / file).read_text(encoding="utf-8") for name, file in early_scripts}
+    early_hashes = [policy_hash(text) for text in early.values()]
+    style = inline(style, "style")
+
+    def page(**own):
+        return template.substitute(PageValues(
+            args.forms, style=style, application_title=html.escape(args.title), single_file=single.name,
+            **early, **values, **own))
+
+    # The folder: every part a file of its own, loaded from the same origin
+    # only. The modules are fetched at once, side by side, not one import
+    # after another.
+    for name in modules:
+        shutil.copy(web / name, site / name)
+    (site / module.name).write_text(module_js, encoding="utf-8")
+    (site / module.with_suffix(".wasm").name).write_bytes(wasm)
+    # The folder's page cannot run from the disk, where browsers refuse its
+    # module scripts: a small inline script says so instead.
+    served_only = inline((web / "served_only.js").read_text(encoding="utf-8"), "script")
+    scripts = "\n".join(["<script>%s</script>" % served_only,
+                         '<script src="%s" defer></script>' % module.name,
+                         '<script type="module" src="%s"></script>' % main_module]
+                        + ['<link rel="modulepreload" href="%s">' % name
+                           for name in modules if name != main_module]
+                        + (['<script src="service_worker_registration.js" defer></script>',
+                            '<link rel="manifest" href="%s">' % MANIFEST] if installable else []))
+    csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
+           "img-src 'self'; connect-src 'self'; %sbase-uri 'none'; form-action 'none'"
+           % (" ".join(["'self'"] + early_hashes + [policy_hash(served_only)]), policy_hash(style),
+              "manifest-src 'self'; worker-src 'self'; " if installable else ""))
+    (site / site_values.pop("name")).write_text(page(csp=csp, scripts=scripts, inline_data="", **site_values),
+                                                encoding="utf-8")
+
+    # The single file: the same page with its parts inside, allowed by their
+    # hashes. Everything runs after the page has been parsed: the module's
+    # glue code goes into the page's one module script, and the WebAssembly
+    # module is base64 text in an element of data, which the parser passes
+    # over without running it.
+    module_script = inline(module_js + "globalThis.%s = %s;\n" % (factory, factory)
+                           + bundle(web, main_module), "script")
+    csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
+           "img-src data:; base-uri 'none'; form-action 'none'"
+           % (" ".join(early_hashes + [policy_hash(module_script)]), policy_hash(style)))
+    wasm_data = ('<script type="application/octet-stream" id="%s">%s</script>\n'
+                 % (wasm_id, base64.b64encode(wasm).decode()))
+    single.write_text(page(csp=csp, scripts='<script type="module">%s</script>' % module_script,
+                           inline_data=wasm_data, **single_values),
+                      encoding="utf-8")
+
+
 def main():
     args = parse_arguments()
     source = args.source
     web = source / "web" / "src"
-    forms = load_forms(source / "forms")
+    args.forms = load_forms(source / "forms")
     table = json.loads(args.table_shape.read_text(encoding="utf-8"))
-    template = PageTemplate((web / "index.html").read_text(encoding="utf-8"))
-    modules = module_order(web, MAIN_MODULE)
-    module_js = args.module.read_text(encoding="utf-8")
-    wasm = args.module.with_suffix(".wasm").read_bytes()
-    early_focus = (web / "early_focus.js").read_text(encoding="utf-8")
-    # The style sheet is inside the page, allowed by its hash: the entry
-    # window is drawn, and its button focused, without waiting for a second
-    # file. serve.mjs reads the policy from the page to send it as a header.
-    style = inline((web / "page.css").read_text(encoding="utf-8") + windows_css(forms, table),
-                   "style")
-    entry = desktop_entry((source / "packaging" / "lab5.desktop").read_text(encoding="utf-8"))
-    sky = forms["Form2"].colour("Color")
-
-    def page(**values):
-        return template.substitute(PageValues(
-            forms, style=style, early_focus=early_focus, application_title=html.escape(args.title),
-            description=html.escape(entry["Comment"], quote=True), theme_colour=css_colour(sky),
-            **table_markup(table), **values))
-
-    # The folder: every part a file of its own, loaded from the same origin
-    # only. The modules are fetched at once, side by side, not one import
-    # after another. A diagram file is fetched at once, so that the page
-    # makes no request after it has loaded.
     site = args.site
     if site.exists():
         shutil.rmtree(site)
     site.mkdir(parents=True)
     for name, path in SITE_FILES.items():
         shutil.copy(source / path, site / name)
-    for name in modules:
-        shutil.copy(web / name, site / name)
-    (site / "lab5_table.js").write_text(module_js, encoding="utf-8")
-    (site / "lab5_table.wasm").write_bytes(wasm)
-    # The folder's page cannot run from the disk, where browsers refuse its
-    # module scripts: a small inline script says so instead.
-    served_only = inline((web / "served_only.js").read_text(encoding="utf-8"), "script")
-    scripts = "\n".join(["<script>%s</script>" % served_only,
-                         '<script src="lab5_table.js" defer></script>',
-                         '<script type="module" src="%s"></script>' % MAIN_MODULE]
-                        + ['<link rel="modulepreload" href="%s">' % name
-                           for name in modules if name != MAIN_MODULE]
-                        + ['<script src="service_worker_registration.js" defer></script>',
-                           '<link rel="manifest" href="%s">' % MANIFEST])
+    icon = data_address(source / SITE_FILES["lab5.png"], "image/png")
+    entry = desktop_entry((source / "packaging" / "lab5.desktop").read_text(encoding="utf-8"))
+    sky = args.forms["Form2"].colour("Color")
     for name, data in icon_files((source / SITE_FILES["lab5.png"]).read_bytes(), sky).items():
         (site / name).write_bytes(data)
-    (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"),
-                                 encoding="utf-8")
-    csp = ("default-src 'none'; script-src 'self' %s %s 'wasm-unsafe-eval'; style-src %s; "
-           "img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
-           "base-uri 'none'; form-action 'none'"
-           % (policy_hash(early_focus), policy_hash(served_only), policy_hash(style)))
-    (site / "index.html").write_text(
-        page(csp=csp, icon="lab5.png", scripts=scripts, diagram_source="diagram.jpg",
-             diagram_loading="", inline_data=""),
-        encoding="utf-8")
+    (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"), encoding="utf-8")
+
+    # The student's page. Its style sheet is inside the page, allowed by its
+    # hash: the entry window is drawn, and its button focused, without
+    # waiting for a second file. serve.mjs reads the policy from the page to
+    # send it as a header. The served folder's diagram file is fetched at
+    # once, so that the page makes no request after it has loaded; a diagram
+    # inside the single file is decoded only when the lab-work page is first
+    # shown, which keeps the entry window's start quick.
+    write_page(args, site, args.single, template="index.html", main_module=MAIN_MODULE, module=args.module,
+               factory="createLab5Table",
+               style=(web / "page.css").read_text(encoding="utf-8") + windows_css(args.forms, table),
+               values=dict(table_markup(table), description=html.escape(entry["Comment"], quote=True),
+                           theme_colour=css_colour(sky)),
+               early_scripts=[("early_focus", "early_focus.js")], installable=True,
+               site_values=dict(name="index.html", icon="lab5.png", diagram_source="diagram.jpg",
+                                diagram_loading=""),
+               single_values=dict(icon=icon,
+                                  diagram_source=data_address(source / SITE_FILES["diagram.jpg"], "image/jpeg"),
+                                  diagram_loading=' loading="lazy" decoding="async"'))
+    # The worker keeps the student's page; the key page, which has a file of
+    # its own for use offline, is not fetched with it.
     write_service_worker(site, (web / SERVICE_WORKER).read_text(encoding="utf-8"))
 
-    # The single file: the same page with its parts inside, allowed by their
-    # hashes. Everything runs after the page has been parsed: the module's
-    # glue code goes into the page's one module script, and the WebAssembly
-    # module is base64 text in an element of data, which the parser passes
-    # over without running it. A diagram inside the page is decoded only
-    # when the lab-work page is first shown, which keeps the entry window's
-    # start quick.
-    module = inline(module_js + "globalThis.createLab5Table = createLab5Table;\n"
-                    + bundle(web, MAIN_MODULE), "script")
-    csp = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
-           "img-src data:; base-uri 'none'; form-action 'none'"
-           % (policy_hash(early_focus), policy_hash(module), policy_hash(style)))
-    wasm_data = ('<script type="application/octet-stream" id="lab5-table-wasm">%s</script>\n'
-                 % base64.b64encode(wasm).decode())
-    args.single.write_text(
-        page(csp=csp, icon=data_address(source / SITE_FILES["lab5.png"], "image/png"),
-             scripts='<script type="module">%s</script>' % module,
-             diagram_source=data_address(source / SITE_FILES["diagram.jpg"], "image/jpeg"),
-             diagram_loading=' loading="lazy" decoding="async"', inline_data=wasm_data),
-        encoding="utf-8")
+    # The teacher's key page, beside it in the folder but linked from
+    # nowhere the students see.
+    write_page(args, site, args.key_single, template="key.html", main_module=KEY_MAIN_MODULE,
+               module=args.key_module, factory="createLab5Key",
+               style=(web / "key.css").read_text(encoding="utf-8"), values={},
+               site_values=dict(name="key.html", icon="lab5.png"), single_values=dict(icon=icon))
 
 
 if __name__ == "__main__":

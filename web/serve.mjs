@@ -6,15 +6,20 @@ import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 
-// The page declares its policy itself; as a header it can also forbid
-// framing the page, which a declaration inside the page cannot.
-async function contentSecurityPolicy(root) {
-    const page = await readFile(path.join(root, "index.html"), "utf-8");
+// Each page declares its policy itself; as a header it can also forbid
+// framing the page, which a declaration inside the page cannot. The other
+// files carry index.html's.
+function declaredPolicy(page) {
     const declared = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
-    if (!declared) {
+    return declared ? declared[1] + "; frame-ancestors 'none'" : null;
+}
+
+async function contentSecurityPolicy(root) {
+    const policy = declaredPolicy(await readFile(path.join(root, "index.html"), "utf-8"));
+    if (!policy) {
         throw new Error(`${root}/index.html declares no Content-Security-Policy`);
     }
-    return declared[1] + "; frame-ancestors 'none'";
+    return policy;
 }
 
 const types = {
@@ -46,7 +51,8 @@ export async function serveFolder(folder, port = 0, { asCourseSite = false } = {
         }
         try {
             const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": type, ...policy,
+            const own = !asCourseSite && type.startsWith("text/html") ? declaredPolicy(body.toString("utf-8")) : null;
+            response.writeHead(200, { "Content-Type": type, ...(own ? { "Content-Security-Policy": own } : policy),
                                       "X-Content-Type-Options": "nosniff", "Cache-Control": "no-cache" });
             response.end(request.method === "HEAD" ? undefined : body);
         } catch {

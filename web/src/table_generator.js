@@ -1,20 +1,11 @@
-// The trial generator, the desktop program's own C++ compiled to WebAssembly
-// (lab5_table.js defines createLab5Table). The single-file page carries the
-// module inline, as base64 text in an element of its own.
+import { loadWasmModule } from "./wasm_module.js";
+
+// The trial generator, the desktop program's own C++ compiled to WebAssembly.
 let generatorLoading = null;
 
 function loadGenerator() {
     if (!generatorLoading) {
-        const options = {};
-        const inline = document.getElementById("lab5-table-wasm");
-        if (inline) {
-            const bytes = atob(inline.textContent.trim());
-            options.wasmBinary = new Uint8Array(bytes.length);
-            for (let i = 0; i < bytes.length; ++i) {
-                options.wasmBinary[i] = bytes.charCodeAt(i);
-            }
-        }
-        generatorLoading = globalThis.createLab5Table(options).then((module) => ({ module }));
+        generatorLoading = loadWasmModule("createLab5Table", "lab5-table-wasm").then((module) => ({ module }));
     }
     return generatorLoading;
 }

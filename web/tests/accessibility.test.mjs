@@ -7,7 +7,8 @@ import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { closeErrorBox, enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
+import { closeErrorBox, enterAndPress, keysShown, makeKeys, openKeyPage, openPage, pageAddress, startBrowser }
+    from "./page_fixture.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf-8");
 
@@ -44,6 +45,22 @@ for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740
         await page.close();
     });
 }
+
+// The teacher's key page with its keys, an entry's error among them, and
+// with the message of keys that cannot be made.
+test("no violations on the key page", async () => {
+    const key = await pageAddress("file", "key");
+    const { page } = await openKeyPage(browser, key.url);
+    await page.setBypassCSP(true);
+    await page.reload({ waitUntil: "load" });
+    await keysShown(page);
+    await makeKeys(page, { entries: ["37", "abc"] });
+    assert.deepEqual(await axeViolations(page), [], "keys");
+    await makeKeys(page, { entries: ["05"], failed: ["37"] });
+    assert.deepEqual(await axeViolations(page), [], "no keys");
+    await page.close();
+    await key.stop();
+});
 
 async function accessibleNodes(page) {
     const nodes = [];

@@ -14,19 +14,23 @@ export function hardEntries() {
     return text.replace(/\n$/, "").split("\n");
 }
 
-// The separator null stands for the one of the regional settings that the
-// environment names.
-function runKey(format, separator, entries, afterFailed, environment) {
+// lab5-key's output in a format, as bytes. The separator null stands for the
+// one of the regional settings that the environment names.
+export function keyOutput(format, separator, entries, afterFailed = [], environment = process.env) {
     const args = ["--format", format, ...(separator === null ? [] : ["--separator", separator])];
     for (const failed of afterFailed) {
         args.push("--after-failed", failed);
     }
     // Status 1 says that an entry failed; its record says how.
-    const run = spawnSync(keyProgram, [...args, "--", ...entries], { encoding: "utf-8", env: environment });
+    const run = spawnSync(keyProgram, [...args, "--", ...entries], { env: environment });
     if (run.status !== 0 && run.status !== 1) {
         throw new Error(`${keyProgram} failed: ${run.error || run.stderr}`);
     }
     return run.stdout;
+}
+
+function runKey(format, separator, entries, afterFailed, environment) {
+    return keyOutput(format, separator, entries, afterFailed, environment).toString("utf-8");
 }
 
 // A tsv field as it was before lab5-key escaped it.

@@ -4,17 +4,14 @@
 // sideways, whatever the width of the scroll bar; printed, the lab-work page
 // fills one white A4 sheet.
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { fileURLToPath } from "node:url";
 
 import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
-import { startDisplay } from "./webkit_page.mjs";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
+import { printInWebKit } from "./printing.mjs";
 
 function boxesOf(page, ids) {
     return page.evaluate((names) => Object.fromEntries(names.map((id) => {
@@ -25,22 +22,6 @@ function boxesOf(page, ids) {
 
 const sidewaysScroll = (page) => page.evaluate(
     () => document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth);
-
-// WebKit's own printing, to a file, in a display of its own; Debian's
-// python, which finds Debian's bindings of WebKitGTK.
-async function printInWebKit(url, entry, pdf) {
-    const { xvfb, display } = await startDisplay();
-    try {
-        const run = spawn("/usr/bin/python3", [path.join(here, "webkit_print.py"), url, entry, pdf],
-                          { env: { ...process.env, DISPLAY: display }, stdio: ["ignore", "ignore", "pipe"] });
-        let errors = "";
-        run.stderr.on("data", (data) => { errors += data; });
-        const status = await new Promise((resolve) => run.on("exit", resolve));
-        assert.equal(status, 0, errors);
-    } finally {
-        xvfb.kill();
-    }
-}
 
 // The share of the first page's pixels in the colour ("rgb(r, g, b)"),
 // within a small distance for the antialiasing and the picture's JPEG.

@@ -20,14 +20,20 @@ export function startBrowser(language = "ru", engine = "chromium") {
     return launchEngine(engine, language, path.join(webBuild, "test-locales"));
 }
 
-// The page's two editions: edition "file" is lab5.html opened from the disk,
-// "served" the folder served on 127.0.0.1. Returns the address and a stop().
-export async function pageAddress(edition) {
+// The pages, the student's and the teacher's key page, by their single
+// files and their names in the served folder.
+const pageFiles = { student: ["lab5.html", ""], key: ["lab5-key.html", "key.html"] };
+
+// A page's two editions: edition "file" is its single file (lab5.html)
+// opened from the disk, "served" the folder served on 127.0.0.1. Returns the
+// address and a stop().
+export async function pageAddress(edition, page = "student") {
+    const [single, served] = pageFiles[page];
     if (edition === "file") {
-        return { url: pathToFileURL(path.join(webBuild, "lab5.html")).href, stop: async () => {} };
+        return { url: pathToFileURL(path.join(webBuild, single)).href, stop: async () => {} };
     }
     const server = await serveFolder(path.join(webBuild, "site"));
-    return { url: `http://127.0.0.1:${server.address().port}/`,
+    return { url: `http://127.0.0.1:${server.address().port}/${served}`,
              stop: () => new Promise((resolve) => server.close(resolve)) };
 }
 
@@ -40,11 +46,16 @@ export async function setPreferredLanguage(page, language) {
                        { userAgent: await page.browser().userAgent(), acceptLanguage: language });
 }
 
-// Opens the page in a new tab; records every request that leaves the page
-// and every console error or page error (a refused Content-Security-Policy
-// shows as one).
-export async function openPage(browser, url,
-                               { language = "ru", viewport = { width: 1280, height: 1024 } } = {}) {
+// The student's page is ready when its entry window's button has the focus.
+function entryWindowReady(page) {
+    return page.waitForFunction(() => document.activeElement && document.activeElement.id === "Form1-Button1");
+}
+
+// Opens the page in a new tab and waits until ready(page) resolves; records
+// every request that leaves the page and every console error or page error
+// (a refused Content-Security-Policy shows as one).
+export async function openPage(browser, url, { language = "ru", viewport = { width: 1280, height: 1024 },
+                                               ready = entryWindowReady } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     if (browser.engine === "chromium") {
@@ -60,7 +71,7 @@ export async function openPage(browser, url,
     page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
     page.on("pageerror", (error) => errors.push(String(error)));
     await page.goto(url, { waitUntil: "load" });
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Form1-Button1");
+    await ready(page);
     return { page, requests, errors };
 }
 
@@ -106,4 +117,28 @@ export async function pageState(page) {
 export async function closeErrorBox(page) {
     await page.click("#ErrorBox-ok");
     await page.waitForFunction(() => !document.getElementById("ErrorBox").open);
+}
+
+// The key page is ready when it shows its keys.
+export function keysShown(page) {
+    return page.waitForFunction(() => document.getElementById("key-tables").getAttribute("aria-busy") === "false"
+        && document.getElementById("key-message").textContent !== "");
+}
+
+// The teacher's key page, opened as openPage opens the student's.
+export function openKeyPage(browser, url, options = {}) {
+    return openPage(browser, url, { ...options, ready: keysShown });
+}
+
+// Fills the key page's inputs as a teacher types them and presses its
+// button; returns once the keys are shown.
+export async function makeKeys(page, { entries = [], separator = "", failed = [] }) {
+    await page.evaluate((entryText, chosen, failedText) => {
+        document.getElementById("key-entries").value = entryText;
+        document.getElementById("key-separator").value = chosen;
+        document.getElementById("key-failed").value = failedText;
+        document.getElementById("key-message").textContent = "";
+    }, entries.join(" "), separator, failed.join("\n"));
+    await page.click("#key-form button[type=submit]");
+    await keysShown(page);
 }

@@ -3,9 +3,11 @@
 
 WebKit's WebDriver cannot print, so the print tests open the page in a
 WebKitGTK view of their own, type the entry, press the button and print to a
-file on A4, backgrounds included, as Safari's "Print" does.
+file on A4, backgrounds included, as Safari's "Print" does. The key page is
+printed once it shows its keys.
 
-Usage: webkit_print.py URL ENTRY OUTPUT.pdf   (needs a display: Xvfb)
+Usage: webkit_print.py URL ENTRY OUTPUT.pdf     (needs a display: Xvfb)
+       webkit_print.py --key-page URL OUTPUT.pdf
 """
 import json
 import sys
@@ -19,10 +21,14 @@ from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
 Press = """document.getElementById("Form1-Edit1").value = %s;
 document.getElementById("Form1-Button1").click();"""
 PressDone = 'document.getElementById("Form1").hidden || document.getElementById("ErrorBox").open'
+KeysShown = 'document.getElementById("key-tables").getAttribute("aria-busy") === "false"'
 
 
 def main():
-    url, entry, output = sys.argv[1:]
+    if sys.argv[1] == "--key-page":
+        (url, output), entry, done = sys.argv[2:], None, KeysShown
+    else:
+        (url, entry, output), done = sys.argv[1:], PressDone
     view = WebKit2.WebView()
     view.get_settings().set_print_backgrounds(True)
     window = Gtk.OffscreenWindow()
@@ -50,7 +56,7 @@ def main():
         operation.print_()
 
     def Poll():
-        view.evaluate_javascript(PressDone, -1, None, None, None, Polled)
+        view.evaluate_javascript(done, -1, None, None, None, Polled)
         return False
 
     def Polled(view, result):
@@ -61,7 +67,9 @@ def main():
             GLib.timeout_add(100, Poll)
 
     def Loaded(view, event):
-        if event == WebKit2.LoadEvent.FINISHED:
+        if event == WebKit2.LoadEvent.FINISHED and entry is None:
+            Poll()
+        elif event == WebKit2.LoadEvent.FINISHED:
             view.evaluate_javascript(Press % json.dumps(entry), -1, None, None, None, lambda *_: Poll())
 
     view.connect("load-changed", Loaded)

@@ -1,0 +1,16 @@
+// Loads a WebAssembly module of the program's C++ through its factory
+// (createLab5Table in lab5_table.js). The single-file page carries the
+// module inline, as base64 text in the element named inlineId; the served
+// page's factory fetches its .wasm file.
+export function loadWasmModule(factory, inlineId) {
+    const options = {};
+    const inline = document.getElementById(inlineId);
+    if (inline) {
+        const bytes = atob(inline.textContent.trim());
+        options.wasmBinary = new Uint8Array(bytes.length);
+        for (let i = 0; i < bytes.length; ++i) {
+            options.wasmBinary[i] = bytes.charCodeAt(i);
+        }
+    }
+    return globalThis[factory](options);
+}
