@@ -37,7 +37,9 @@ function publish(title) {
         "-B", path.join(sourceDir, "web", "build_page.py"), "--source", sourceDir,
         "--module", path.join(webBuild, "web", "lab5_table.js"),
         "--table-shape", path.join(webBuild, "web", "table_shape.json"),
-        "--title", title, "--site", site, "--single", path.join(folder, "lab5.html")], { encoding: "utf-8" });
+        "--title", title, "--site", site, "--single", path.join(folder, "lab5.html"),
+        "--key-module", path.join(webBuild, "web", "lab5_key.js"),
+        "--key-single", path.join(folder, "lab5-key.html")], { encoding: "utf-8" });
     assert.equal(run.status, 0, run.stderr);
 }
 
