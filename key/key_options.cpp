@@ -61,6 +61,8 @@ char ParseSeparator(std::string_view value)
     throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
 }
 
+}  // namespace
+
 // Two different columns as NAME,NUMBER, each counted from 1 and of at most
 // four digits, which no spreadsheet's width exceeds.
 RosterColumns ParseColumns(std::string_view value)
@@ -85,8 +87,6 @@ RosterColumns ParseColumns(std::string_view value)
         throw UsageError("--columns needs two different columns, not '" + std::string(value) + "'");
     return columns;
 }
-
-}  // namespace
 
 KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
 {

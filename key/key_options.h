@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class KeyFormat { Text, Tsv, Csv, Pdf };
@@ -27,6 +28,9 @@ public:
 };
 
 KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments);
+
+// The roster's columns as --columns takes them, NAME,NUMBER counted from 1.
+RosterColumns ParseColumns(std::string_view value);
 
 // The entries a key is made for when none are named: 00 to 99, every entry a
 // student can have.

@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 #include "input_file.h"
 #include "key_options.h"
+#include "key_requests.h"
 #include "output_descriptor.h"
 #include "roster_reading.h"
 #include "stream_formats.h"
@@ -39,30 +40,6 @@ namespace {
 
 const std::string StandardOutput = "standard output";
 const int StandardOutputDescriptor = 1;
-
-// A group's roster is a few kilobytes; far more is no roster.
-constexpr std::size_t RosterLimit = 64 * 1024 * 1024;
-
-// What a key is made of: an entry alone, or a roster's student and the entry
-// from the record-book number.
-struct KeyRequest {
-    std::string entry;
-    const RosterStudent* student = nullptr;
-};
-
-// The requests of the command line's entries, or of the roster's students
-// (which must outlive them).
-std::vector<KeyRequest> RequestsOf(const KeyOptions& options, const Roster* roster)
-{
-    std::vector<KeyRequest> requests;
-    for (const std::string& entry : options.entries)
-        requests.push_back({entry});
-    if (roster) {
-        for (const RosterStudent& student : roster->students)
-            requests.push_back({student.entry, &student});
-    }
-    return requests;
-}
 
 // A standard descriptor the program was started without is taken by
 // /dev/null opened for reading: no file opened later lands on it, and a write
@@ -111,7 +88,7 @@ int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFor
     const auto application = StartOffscreenApplication(program);
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
-    for (const KeyRequest& request : RequestsOf(options, roster)) {
+    for (const KeyRequest& request : RequestsOf(options.entries, roster)) {
         keys.push_back(MakeAnswerKey(request.entry, format, options.failedBefore));
         anyFailed |= keys.back().failed;
     }
@@ -139,7 +116,7 @@ int WritePdfKey(const KeyOptions&, const Roster*, const NumberFormat&, char*)
 int WriteStreamKey(const KeyOptions& options, const Roster* roster, const NumberFormat& format)
 {
     bool anyFailed = false;
-    for (const KeyRequest& request : RequestsOf(options, roster)) {
+    for (const KeyRequest& request : RequestsOf(options.entries, roster)) {
         const AnswerKey key = MakeAnswerKey(request.entry, format, options.failedBefore);
         anyFailed |= key.failed;
         std::ostringstream out;
@@ -173,10 +150,9 @@ std::string RosterShownName(const std::string& path)
 std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumns& columns)
 {
     try {
-        Roster roster = ReadRoster(ReadInputFile(path, RosterLimit), columns);
+        Roster roster = ReadRoster(ReadInputFile(path, RosterSizeLimit), columns);
         for (const RosterProblem& problem : roster.problems)
-            std::cerr << "lab5-key: " << RosterShownName(path) << ", line " << problem.line << ": " << problem.message
-                      << '\n';
+            std::cerr << "lab5-key: " << DescribedProblem(RosterShownName(path), problem) << '\n';
         return roster;
     } catch (const std::runtime_error& e) {
         // InputError or RosterTextError: the file, or its text.

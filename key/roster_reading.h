@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// A group's roster is a few kilobytes; far more is no roster, and is not
+// read.
+constexpr std::size_t RosterSizeLimit = 64 * 1024 * 1024;
+
 // Where the name and the number stand, counted from 1.
 struct RosterColumns {
     std::size_t name = 1;

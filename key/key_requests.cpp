@@ -1,0 +1,18 @@
+#include "key_requests.h"
+
+std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, const Roster* roster)
+{
+    std::vector<KeyRequest> requests;
+    for (const std::string& entry : entries)
+        requests.push_back({entry});
+    if (roster) {
+        for (const RosterStudent& student : roster->students)
+            requests.push_back({student.entry, &student});
+    }
+    return requests;
+}
+
+std::string DescribedProblem(std::string_view rosterName, const RosterProblem& problem)
+{
+    return std::string(rosterName) + ", line " + std::to_string(problem.line) + ": " + problem.message;
+}
