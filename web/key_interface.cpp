@@ -1,23 +1,33 @@
 // What the key page calls: the answer key of lab5-key, the same C++, for the
-// entries and failed presses the page hands over one text at a time, laid
-// out in the formats lab5-key writes. The page draws and downloads the texts
+// entries and failed presses the page hands over one text at a time, or for
+// the students of a roster file handed over as its bytes, laid out in the
+// formats lab5-key writes. The page draws and downloads the texts
 // it reads back through the accessors below.
 #include "answer_key.h"
 #include "failed_presses.h"
 #include "key_heading.h"
 #include "key_options.h"
+#include "key_requests.h"
+#include "roster_reading.h"
 #include "stream_formats.h"
+#include "visible_controls.h"
 
 #include <emscripten.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 std::vector<std::string> Entries;
 std::vector<std::string> FailedBefore;
+// The roster whose students replace the entries, and its file's name.
+std::optional<Roster> RosterRead;
+std::string RosterName;
+std::vector<KeyRequest> Requests;
 std::vector<AnswerKey> Keys;
 // The last text written or the reason the keys could not be made; read back
 // with its length, since an entry may hold a null character.
@@ -33,12 +43,59 @@ const char* Returned(std::string_view text)
 
 extern "C" {
 
-// Starts a new set of entries and failed presses.
+// Starts a new set of entries and failed presses, with no roster.
 EMSCRIPTEN_KEEPALIVE void Lab5KeyClear()
 {
     Entries.clear();
     FailedBefore.clear();
+    RosterRead.reset();
+    RosterName.clear();
+    Requests.clear();
     Keys.clear();
+}
+
+// The largest roster file read, in bytes; the page refuses a larger one
+// before handing it over, as lab5-key does.
+EMSCRIPTEN_KEEPALIVE double Lab5KeyRosterSizeLimit()
+{
+    return static_cast<double>(RosterSizeLimit);
+}
+
+// Reads the roster file named name from its bytes, with its columns as
+// --columns takes them (empty for the first two): returns the number of rows
+// that gave no student, each told by Lab5KeyRosterProblem as lab5-key tells
+// it, or -1 when the columns or the file's text cannot be taken
+// (Lab5KeyResult says why, in lab5-key's words).
+EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, const char* bytes, int length,
+                                           const char* columns, int columnsLength)
+{
+    Keys.clear();
+    Requests.clear();
+    RosterRead.reset();
+    RosterName = WithVisibleControls(std::string_view(name, static_cast<std::size_t>(nameLength)));
+    RosterColumns chosen;
+    try {
+        const std::string_view columnsText(columns, static_cast<std::size_t>(columnsLength));
+        if (!columnsText.empty())
+            chosen = ParseColumns(columnsText);
+    } catch (const UsageError& error) {
+        Returned(error.what());
+        return -1;
+    }
+    try {
+        RosterRead = ReadRoster(std::string_view(bytes, static_cast<std::size_t>(length)), chosen);
+    } catch (const RosterTextError& error) {
+        Returned("cannot read " + RosterName + ": " + error.what());
+        return -1;
+    }
+    return static_cast<int>(RosterRead->problems.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* Lab5KeyRosterProblem(int index)
+{
+    if (!RosterRead || index < 0 || static_cast<std::size_t>(index) >= RosterRead->problems.size())
+        return Returned("");
+    return Returned(DescribedProblem(RosterName, RosterRead->problems[static_cast<std::size_t>(index)]));
 }
 
 EMSCRIPTEN_KEEPALIVE void Lab5KeyAddEntry(const char* text, int length)
@@ -52,22 +109,30 @@ EMSCRIPTEN_KEEPALIVE void Lab5KeyAddFailedPress(const char* text, int length)
     FailedBefore.emplace_back(text, static_cast<std::size_t>(length));
 }
 
-// Makes the entries' keys, or 00 to 99 when no entry was added, as lab5-key
-// does; returns their number, or -1 when a failed press would have given a
-// table (Lab5KeyResult says so).
+// Makes the roster's students' keys, or else the entries', or 00 to 99 when
+// no entry was added, as lab5-key does; returns their number, or -1 when a
+// failed press would have given a table or the roster holds no student
+// (Lab5KeyResult says so).
 EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
 {
     Keys.clear();
-    const std::vector<std::string> entries = Entries.empty() ? DefaultEntries() : Entries;
+    Requests.clear();
+    if (RosterRead && RosterRead->students.empty()) {
+        Returned(RosterName + " holds no student");
+        return -1;
+    }
+    std::vector<KeyRequest> requests =
+        RosterRead ? RequestsOf({}, &*RosterRead) : RequestsOf(Entries.empty() ? DefaultEntries() : Entries, nullptr);
     const lab5::NumberFormat format{static_cast<char>(separator)};
     try {
-        for (const std::string& entry : entries)
-            Keys.push_back(MakeAnswerKey(entry, format, FailedBefore));
+        for (const KeyRequest& request : requests)
+            Keys.push_back(MakeAnswerKey(request.entry, format, FailedBefore));
     } catch (const NotAFailedPress& error) {
         Keys.clear();
         Returned(error.what());
         return -1;
     }
+    Requests = std::move(requests);
     return static_cast<int>(Keys.size());
 }
 
@@ -76,15 +141,16 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyFailed(int index)
     return Keys.at(index).failed;
 }
 
-// One key in a format (0 text, 1 tsv, 2 csv: KeyFormat's numbers), or with
-// index -1 all of them; another format writes nothing.
+// One key in a format (0 text, 1 tsv, 2 csv: KeyFormat's numbers), under
+// its student's name for a roster, or with index -1 all of them; another
+// format writes nothing.
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int index)
 {
     std::ostringstream out;
     if (format >= static_cast<int>(KeyFormat::Text) && format <= static_cast<int>(KeyFormat::Csv)) {
         for (int i = 0; i < static_cast<int>(Keys.size()); ++i) {
             if (index < 0 || i == index)
-                WriteInFormat(out, static_cast<KeyFormat>(format), Keys[i]);
+                WriteInFormat(out, static_cast<KeyFormat>(format), Keys[i], Requests[i].student);
         }
     }
     return Returned(out.str());

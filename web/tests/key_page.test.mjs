@@ -1,7 +1,9 @@
-// The teacher's key page against lab5-key itself: for the same entries,
-// separator and failed presses, the tables on the screen are lab5-key's
-// text output, and the tsv and csv files the page hands out are lab5-key's
-// bytes. Printed, every entry stays whole on an A4 page. The page makes no
+// The teacher's key page against lab5-key itself: for the same entries or
+// roster file, separator and failed presses, the tables on the screen are
+// lab5-key's text output, the tsv and csv files the page hands out are
+// lab5-key's bytes, and a roster's bad rows are told as lab5-key tells
+// them. Printed, every entry stays whole on an A4 page, and a roster gives a
+// student a page. The page makes no
 // request after it has loaded and breaks no rule of its policy.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
@@ -12,7 +14,8 @@ import { after, before, describe, test } from "node:test";
 
 import { keyOutput } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
-import { engines, makeKeys, openKeyPage, pageAddress, startBrowser } from "./page_fixture.mjs";
+import { chooseRoster, dropRoster, engines, makeKeys, openKeyPage, pageAddress, startBrowser }
+    from "./page_fixture.mjs";
 
 function screenText(page) {
     return page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent).join(""));
@@ -45,6 +48,36 @@ const cases = [
                                                       failed: ["1E4932", "abc"] }, separator: "," },
 ];
 
+// Rosters as spreadsheets save them: a Russian-language one's CSV in
+// Windows-1251 with semicolons, a header, an empty row, a name holding the
+// delimiter and quotes, and a row with no record-book number; and a wider
+// UTF-8 sheet with tabs, its names and numbers in columns 3 and 4, and a row
+// with no name.
+const rosters = [
+    { name: "Windows-1251, semicolons", file: "group-1251.csv", separator: ",", columns: "",
+      bytes: execFileSync("iconv", ["-f", "UTF-8", "-t", "WINDOWS-1251"], { input:
+          "ФИО;Зачётная книжка\r\nИванов Иван;2023-0437\r\n;;\r\nПетров Пётр;нет\r\n"
+          + "\"Ёлкина; Алёна \"\"Ёлка\"\"\";1205\r\nЩукин Юрий;07\r\n" }) },
+    { name: "UTF-8, tabs, columns 3,4", file: "wide-utf8.txt", separator: ".", columns: "3,4",
+      bytes: Buffer.from("№\tГруппа\tФИО\tЗачётка\n1\tФИ-21\tИванов Иван\t2021-0537\n"
+                         + "2\tФИ-21\t\t2021-0505\n3\tФИ-21\tСидорова Анна\t99\n") },
+];
+
+// lab5-key --roster run on the file in its folder, so that it names the
+// file as the page does: its output in a format, and its lines about bad
+// rows without the program's name.
+function rosterKey(folder, { file, separator, columns }, format) {
+    const run = spawnSync(process.env.LAB5_KEY, ["--separator", separator, "--format", format, "--roster", file,
+                                                 ...(columns ? ["--columns", columns] : [])], { cwd: folder });
+    assert.ok(run.status === 0 || run.status === 1, `lab5-key --roster ${file}: ${run.stderr}`);
+    const problems = run.stderr.toString("utf-8").split("\n").filter(Boolean);
+    return { output: run.stdout, problems: problems.map((line) => line.replace(/^lab5-key: /, "")) };
+}
+
+function shownProblems(page) {
+    return page.evaluate(() => [...document.querySelectorAll("#key-problems li")].map((item) => item.textContent));
+}
+
 for (const engine of engines) {
     describe(engine, () => {
         let browser, file;
@@ -74,6 +107,82 @@ for (const engine of engines) {
             assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
                          `Ключ не составлен: ${reason}`);
             assert.equal(await screenText(page), "");
+            await page.close();
+        });
+
+        test("a roster chosen or dropped gives lab5-key's keys and bad rows", async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
+            try {
+                for (const roster of rosters) {
+                    writeFileSync(path.join(folder, roster.file), roster.bytes);
+                    await chooseRoster(page, path.join(folder, roster.file), roster);
+                    const text = rosterKey(folder, roster, "text");
+                    assert.equal(text.problems.length, 1, `${roster.name}: one bad row`);
+                    assert.deepEqual(await shownProblems(page), text.problems, `${roster.name}: bad rows`);
+                    assert.equal(await screenText(page), text.output.toString("utf-8"), `${roster.name}: text`);
+                    for (const format of ["tsv", "csv"]) {
+                        assert.ok(rosterKey(folder, roster, format).output.equals(
+                            await downloadedBytes(page, `#key-${format}`)), `${roster.name}: ${format}`);
+                    }
+                }
+                // Printed, the grading sheet: each student on a page of its own.
+                if (engine !== "webkit") {
+                    const pdf = path.join(folder, "roster.pdf");
+                    writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
+                    const names = ["Иванов Иван", "Сидорова Анна"];
+                    assert.equal(pageCount(pdf), names.length);
+                    names.forEach((name, i) => assert.match(execFileSync("pdftotext", [
+                        "-f", String(i + 1), "-l", String(i + 1), pdf, "-"], { encoding: "utf-8" }),
+                                                            new RegExp(`^${name} — номер`, "m")));
+                }
+                // Dropped onto the page, a roster replaces the chosen one.
+                const [first] = rosters;
+                await page.evaluate(() => { document.getElementById("key-columns").value = ""; });
+                await dropRoster(page, first.file, first.bytes);
+                assert.equal(await screenText(page), rosterKey(folder, { ...first, separator: "." }, "text")
+                    .output.toString("utf-8"), "dropped");
+                const rosterState = () => page.evaluate(() => ({
+                    shown: document.getElementById("key-roster-chosen").hidden ? null
+                        : document.getElementById("key-roster-chosen").textContent,
+                    entries: !document.getElementById("key-entries").disabled,
+                }));
+                assert.match((await rosterState()).shown, /«group-1251\.csv»/, "the page names the roster used");
+                assert.equal((await rosterState()).entries, false, "the entries are not used");
+                // Cleared, the entries are back.
+                await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
+                await page.click("#key-roster-clear");
+                await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+                assert.equal(await screenText(page), keyOutput("text", ".", []).toString("utf-8"), "cleared");
+                assert.deepEqual(await shownProblems(page), []);
+                assert.deepEqual(await rosterState(), { shown: null, entries: true });
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
+        // lab5-key refuses the same file or columns, with the same reason.
+        test("a roster that cannot be read makes no key", async () => {
+            const { page } = await openKeyPage(browser, file.url);
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
+            try {
+                writeFileSync(path.join(folder, "utf16.txt"), Buffer.from("\xFF\xFEa\x00", "latin1"));
+                writeFileSync(path.join(folder, "group.csv"), "Иванов Иван,2023-0437\n");
+                for (const [name, columns] of [["utf16.txt", ""], ["group.csv", "3,3"]]) {
+                    await chooseRoster(page, path.join(folder, name), { columns });
+                    const args = ["--roster", name, ...(columns ? ["--columns", columns] : [])];
+                    const run = spawnSync(process.env.LAB5_KEY, args, { cwd: folder, encoding: "utf-8" });
+                    assert.equal(run.status, 2, name);
+                    const reason = run.stderr.split("\n")[0].replace(/^lab5-key: /, "");
+                    assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
+                                 `Ключ не составлен: ${reason}`, name);
+                    assert.equal(await screenText(page), "", name);
+                }
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
             await page.close();
         });
 
@@ -152,14 +261,17 @@ if (engines.includes("chromium")) {
             await page.close();
         });
 
-        // Tab goes through the inputs in order; the list of separators and
-        // the button answer their keys.
+        // Tab goes through the inputs in order (the roster's file input
+        // among them, which opens its dialog from the keyboard); the list of
+        // separators and the button answer their keys.
         test("made with the keyboard alone", async () => {
             const { page } = await openKeyPage(browser, served.url);
             await page.focus("#key-entries");
             await page.keyboard.type("37 05");
-            await page.keyboard.press("Tab");
-            assert.equal(await page.evaluate(() => document.activeElement.id), "key-separator");
+            for (const next of ["key-roster", "key-columns", "key-separator"]) {
+                await page.keyboard.press("Tab");
+                assert.equal(await page.evaluate(() => document.activeElement.id), next);
+            }
             await page.keyboard.press("ArrowDown");
             await page.keyboard.press("ArrowDown");
             await page.keyboard.press("Tab");

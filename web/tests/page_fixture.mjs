@@ -142,3 +142,30 @@ export async function makeKeys(page, { entries = [], separator = "", failed = []
     await page.click("#key-form button[type=submit]");
     await keysShown(page);
 }
+
+// Chooses a roster file on the key page, as a teacher does through its file
+// input, with the separator and the roster's columns ("" for the first two);
+// returns once its keys are shown.
+export async function chooseRoster(page, file, { separator = "", columns = "" } = {}) {
+    await page.evaluate((chosen, columnText) => {
+        document.getElementById("key-separator").value = chosen;
+        document.getElementById("key-columns").value = columnText;
+        document.getElementById("key-message").textContent = "";
+    }, separator, columns);
+    await (await page.$("#key-roster")).uploadFile(file);
+    await keysShown(page);
+}
+
+// Drops a file of these bytes onto the key page, as a teacher drags it from
+// a folder; returns once its keys are shown.
+export async function dropRoster(page, name, bytes) {
+    await page.evaluate((fileName, content) => {
+        document.getElementById("key-message").textContent = "";
+        const files = new DataTransfer();
+        files.items.add(new File([new Uint8Array(content)], fileName));
+        document.getElementById("key-tables").dispatchEvent(new DragEvent("drop", {
+            dataTransfer: files, bubbles: true, cancelable: true,
+        }));
+    }, name, Array.from(bytes));
+    await keysShown(page);
+}

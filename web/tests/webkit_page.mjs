@@ -177,6 +177,8 @@ class WebKitPage {
                 const box = document.querySelector(s).getBoundingClientRect();
                 return { x: box.x, y: box.y, width: box.width, height: box.height };
             }, selector),
+            // A file input takes its file as the path typed into it.
+            uploadFile: async (file) => page.driver.findElement({ css: selector }).sendKeys(file),
         };
     }
 
