@@ -7,8 +7,8 @@ import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { closeErrorBox, enterAndPress, keysShown, makeKeys, openKeyPage, openPage, pageAddress, startBrowser }
-    from "./page_fixture.mjs";
+import { closeErrorBox, dropRoster, enterAndPress, keysShown, makeKeys, openKeyPage, openPage, pageAddress,
+         startBrowser } from "./page_fixture.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf-8");
 
@@ -46,8 +46,8 @@ for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740
     });
 }
 
-// The teacher's key page with its keys, an entry's error among them, and
-// with the message of keys that cannot be made.
+// The teacher's key page with its keys, an entry's error among them, with
+// the message of keys that cannot be made, and with a roster's bad row.
 test("no violations on the key page", async () => {
     const key = await pageAddress("file", "key");
     const { page } = await openKeyPage(browser, key.url);
@@ -58,6 +58,9 @@ test("no violations on the key page", async () => {
     assert.deepEqual(await axeViolations(page), [], "keys");
     await makeKeys(page, { entries: ["05"], failed: ["37"] });
     assert.deepEqual(await axeViolations(page), [], "no keys");
+    await dropRoster(page, "group.csv", Buffer.from("Иванов Иван,2023-0437\n,2021-0505\n"));
+    assert.equal(await page.evaluate(() => document.querySelectorAll("#key-problems li").length), 1);
+    assert.deepEqual(await axeViolations(page), [], "a roster with a bad row");
     await page.close();
     await key.stop();
 });
