@@ -16,3 +16,8 @@ std::string DescribedProblem(std::string_view rosterName, const RosterProblem& p
 {
     return std::string(rosterName) + ", line " + std::to_string(problem.line) + ": " + problem.message;
 }
+
+std::string EmptyRosterMessage(std::string_view rosterName)
+{
+    return std::string(rosterName) + " holds no student";
+}

@@ -20,3 +20,6 @@ std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, cons
 // A row that gave no student, as the teacher is told of it: the roster's
 // name as shown, the line and the reason.
 std::string DescribedProblem(std::string_view rosterName, const RosterProblem& problem);
+
+// What the teacher is told of a roster that gives no student at all.
+std::string EmptyRosterMessage(std::string_view rosterName);

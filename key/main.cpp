@@ -175,7 +175,7 @@ int Run(int argc, char** argv)
         if (!roster)
             return 2;
         if (roster->students.empty()) {
-            std::cerr << "lab5-key: " << RosterShownName(*options.roster) << " holds no student\n";
+            std::cerr << "lab5-key: " << EmptyRosterMessage(RosterShownName(*options.roster)) << '\n';
             return 1;
         }
     }

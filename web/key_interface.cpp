@@ -118,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
     Keys.clear();
     Requests.clear();
     if (RosterRead && RosterRead->students.empty()) {
-        Returned(RosterName + " holds no student");
+        Returned(EmptyRosterMessage(RosterName));
         return -1;
     }
     std::vector<KeyRequest> requests =

@@ -163,18 +163,21 @@ for (const engine of engines) {
             await page.close();
         });
 
-        // lab5-key refuses the same file or columns, with the same reason.
-        test("a roster that cannot be read makes no key", async () => {
+        // lab5-key refuses the same file or columns, or finds no student in
+        // the same file, with the same reason.
+        test("a roster that cannot be read or holds no student makes no key", async () => {
             const { page } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
             try {
                 writeFileSync(path.join(folder, "utf16.txt"), Buffer.from("\xFF\xFEa\x00", "latin1"));
                 writeFileSync(path.join(folder, "group.csv"), "Иванов Иван,2023-0437\n");
-                for (const [name, columns] of [["utf16.txt", ""], ["group.csv", "3,3"]]) {
+                writeFileSync(path.join(folder, "header.csv"), "ФИО;Номер\n");
+                for (const [name, columns, status] of [["utf16.txt", "", 2], ["group.csv", "3,3", 2],
+                                                       ["header.csv", "", 1]]) {
                     await chooseRoster(page, path.join(folder, name), { columns });
                     const args = ["--roster", name, ...(columns ? ["--columns", columns] : [])];
                     const run = spawnSync(process.env.LAB5_KEY, args, { cwd: folder, encoding: "utf-8" });
-                    assert.equal(run.status, 2, name);
+                    assert.equal(run.status, status, name);
                     const reason = run.stderr.split("\n")[0].replace(/^lab5-key: /, "");
                     assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
                                  `Ключ не составлен: ${reason}`, name);
