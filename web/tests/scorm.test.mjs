@@ -17,6 +17,9 @@ import { engines, setPreferredLanguage, sourceDir, startBrowser, webBuild } from
 // SCORM 1.2's limit on a fill-in response, in characters.
 const responseLimit = 255;
 const empty = ["", "", "", "", ""];
+// The host page checks what it waits for on a timer, not on its animation
+// frames, which stop while the page's own window has the foreground.
+const polling = { polling: 100 };
 
 // The run-time's data model as the site would store it.
 const dataModel = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.API.renderCMIToJSONObject())));
@@ -35,12 +38,18 @@ async function pressInPage(page, text) {
     await page.waitForFunction(() => {
         const sco = window.scoDocument();
         return sco.getElementById("Form1").hidden || sco.getElementById("ErrorBox").open;
-    });
+    }, polling);
 }
 
+// Returns once the press that showed the box has finished. The box is closed
+// at once, but its close event, on which the press ends, comes in a task of
+// its own: a press made before it would be taken for the same press.
 async function closeErrorBoxInPage(page) {
-    await page.evaluate(() => window.scoDocument().getElementById("ErrorBox-ok").click());
-    await page.waitForFunction(() => !window.scoDocument().getElementById("ErrorBox").open);
+    await page.evaluate(() => new Promise((resolve) => {
+        const sco = window.scoDocument();
+        sco.getElementById("ErrorBox").addEventListener("close", () => setTimeout(resolve, 0), { once: true });
+        sco.getElementById("ErrorBox-ok").click();
+    }));
 }
 
 const shownTrials = (page) => page.evaluate(() => {
@@ -60,7 +69,7 @@ async function openInSite(browser, url) {
         const sco = window.scoDocument();
         return sco && sco.readyState === "complete" && sco.activeElement
             && sco.activeElement.id === "Form1-Button1";
-    });
+    }, polling);
     return page;
 }
 
@@ -123,7 +132,7 @@ for (const engine of engines) describe(engine, () => {
         assert.deepEqual(made.filter(({ call }) => call !== "LMSSetValue").map(({ call }) => call),
                          ["LMSInitialize", "LMSCommit", "LMSCommit"]);
         await page.evaluate(() => { document.getElementById("sco").src = "about:blank"; });
-        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"));
+        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"), polling);
         made = await calls(page);
         assert.deepEqual(made.filter(({ error }) => error !== undefined && error !== "0"), []);
         const times = made.filter(({ element }) => element === "cmi.core.session_time").map(({ value }) => value);
@@ -174,7 +183,7 @@ for (const engine of engines) describe(engine, () => {
         const [interaction] = interactionsOf(await dataModel(page));
         assert.equal(interaction.student_response, "37");
         await page.evaluate(() => window.scoDocument().defaultView.close());
-        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"));
+        await page.waitForFunction(() => window.lmsCalls.some(({ call }) => call === "LMSFinish"), polling);
         await page.close();
     });
 
