@@ -17,6 +17,11 @@ std::string DescribedProblem(std::string_view rosterName, const RosterProblem& p
     return std::string(rosterName) + ", line " + std::to_string(problem.line) + ": " + problem.message;
 }
 
+std::string UnreadableRosterMessage(std::string_view rosterName, std::string_view reason)
+{
+    return "cannot read " + std::string(rosterName) + ": " + std::string(reason);
+}
+
 std::string EmptyRosterMessage(std::string_view rosterName)
 {
     return std::string(rosterName) + " holds no student";

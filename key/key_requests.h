@@ -21,5 +21,8 @@ std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, cons
 // name as shown, the line and the reason.
 std::string DescribedProblem(std::string_view rosterName, const RosterProblem& problem);
 
+// What the teacher is told of a roster whose file or text cannot be read.
+std::string UnreadableRosterMessage(std::string_view rosterName, std::string_view reason);
+
 // What the teacher is told of a roster that gives no student at all.
 std::string EmptyRosterMessage(std::string_view rosterName);

@@ -156,7 +156,7 @@ std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumn
         return roster;
     } catch (const std::runtime_error& e) {
         // InputError or RosterTextError: the file, or its text.
-        std::cerr << "lab5-key: cannot read " << RosterShownName(path) << ": " << e.what() << '\n';
+        std::cerr << "lab5-key: " << UnreadableRosterMessage(RosterShownName(path), e.what()) << '\n';
     }
     return std::nullopt;
 }

@@ -85,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, con
     try {
         RosterRead = ReadRoster(std::string_view(bytes, static_cast<std::size_t>(length)), chosen);
     } catch (const RosterTextError& error) {
-        Returned("cannot read " + RosterName + ": " + error.what());
+        Returned(UnreadableRosterMessage(RosterName, error.what()));
         return -1;
     }
     return static_cast<int>(RosterRead->problems.size());
