@@ -10,7 +10,7 @@ import { sourceDir } from "./page_fixture.mjs";
 const keyProgram = process.env.LAB5_KEY || path.join(sourceDir, "build", "key", "lab5-key");
 
 export function hardEntries() {
-    const text = readFileSync(path.join(sourceDir, "key", "tests", "reference", "hard_entries.txt"), "utf-8");
+    const text = readFileSync(path.join(sourceDir, "key", "reference", "hard_entries.txt"), "utf-8");
     return text.replace(/\n$/, "").split("\n");
 }
 
