@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 std::vector<std::string> Entries;
@@ -123,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
     }
     std::vector<KeyRequest> requests =
         RosterRead ? RequestsOf({}, &*RosterRead) : RequestsOf(Entries.empty() ? DefaultEntries() : Entries, nullptr);
-    const lab5::NumberFormat format{static_cast<char>(separator)};
+    const NumberFormat format{static_cast<char>(separator)};
     try {
         for (const KeyRequest& request : requests)
             Keys.push_back(MakeAnswerKey(request.entry, format, FailedBefore));

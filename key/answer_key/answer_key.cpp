@@ -5,7 +5,7 @@
 #include "refractive_index.h"
 #include "trial_generator.h"
 
-using namespace lab5;
+namespace lab5 {
 
 AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
                         const std::vector<std::string>& failedBefore)
@@ -34,3 +34,5 @@ AnswerKey MakeAnswerKey(std::string_view entry, const NumberFormat& format,
     }
     return key;
 }
+
+}  // namespace lab5

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace lab5 {
+
 namespace {
 
 std::string TsvField(const std::string& field)
@@ -129,3 +131,5 @@ void WriteCsv(std::ostream& out, const std::vector<Record>& records)
 {
     WriteRecords(out, records, CsvField, ',', "\r\n");
 }
+
+}  // namespace lab5

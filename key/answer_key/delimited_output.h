@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+namespace lab5 {
+
 // Tab-separated, one record a line; backslash, tab, carriage return and line
 // feed inside a field are written as \\, \t, \r and \n.
 void WriteTsv(std::ostream& out, const std::vector<Record>& records);
@@ -15,3 +17,5 @@ void WriteTsv(std::ostream& out, const std::vector<Record>& records);
 // return, or - where it is no number) is quoted with a ' before it, so it
 // stays text; numbers such as -3 or -1,5E+3 stay numbers.
 void WriteCsv(std::ostream& out, const std::vector<Record>& records);
+
+}  // namespace lab5

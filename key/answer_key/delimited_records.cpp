@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace lab5 {
+
 namespace {
 
 constexpr std::string_view Delimiters = "\t;,";
@@ -100,3 +102,5 @@ std::vector<DelimitedRecord> ReadDelimitedRecords(std::string_view text, char de
     }
     return records;
 }
+
+}  // namespace lab5

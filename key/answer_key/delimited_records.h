@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lab5 {
+
 struct DelimitedRecord {
     std::size_t line = 0;  // of the text, from 1, where the record starts
     std::vector<std::string> fields;
@@ -25,3 +27,5 @@ char DetectDelimiter(std::string_view text);
 // after a quoted field's closing quote, up to the next delimiter, are kept as
 // they stand.
 std::vector<DelimitedRecord> ReadDelimitedRecords(std::string_view text, char delimiter);
+
+}  // namespace lab5

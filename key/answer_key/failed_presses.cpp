@@ -3,7 +3,7 @@
 #include "exceptions.h"
 #include "trial_generator.h"
 
-using namespace lab5;
+namespace lab5 {
 
 void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format)
 {
@@ -16,3 +16,5 @@ void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& 
         throw NotAFailedPress("--after-failed '" + text + "' gives a table, so no press could have followed it");
     }
 }
+
+}  // namespace lab5

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace lab5 {
+
 // A text given as a failed press gives a table: after such a press the entry
 // window is gone and no other press could follow it.
 class NotAFailedPress : public UsageError {
@@ -20,5 +22,6 @@ public:
 
 // Runs each text through the generator as a press would, drawing from
 // sequence, discarding the cells it writes and the error it fails with.
-void RepeatFailedPresses(const std::vector<std::string>& texts, lab5::RandomSequence& sequence,
-                         const lab5::NumberFormat& format);
+void RepeatFailedPresses(const std::vector<std::string>& texts, RandomSequence& sequence, const NumberFormat& format);
+
+}  // namespace lab5

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-using namespace lab5;
+namespace lab5 {
 
 const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
                              "                [--] [ENTRY ...]\n"
@@ -157,3 +157,5 @@ std::vector<std::string> DefaultEntries()
         entries.push_back(std::string{char('0' + entry / 10), char('0' + entry % 10)});
     return entries;
 }
+
+}  // namespace lab5

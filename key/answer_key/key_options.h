@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lab5 {
+
 enum class KeyFormat { Text, Tsv, Csv, Pdf };
 
 struct KeyOptions {
@@ -37,3 +39,5 @@ RosterColumns ParseColumns(std::string_view value);
 std::vector<std::string> DefaultEntries();
 
 extern const char* const KeyUsage;
+
+}  // namespace lab5

@@ -2,7 +2,7 @@
 
 #include "number_writing.h"
 
-using namespace lab5;
+namespace lab5 {
 
 std::vector<Record> KeyRecords(const AnswerKey& key)
 {
@@ -27,3 +27,5 @@ std::vector<Record> StudentKeyRecords(std::string_view name, const AnswerKey& ke
         record.insert(record.begin(), std::string(name));
     return records;
 }
+
+}  // namespace lab5

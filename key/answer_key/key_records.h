@@ -9,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+namespace lab5 {
+
 using Record = std::vector<std::string>;
 
 std::vector<Record> KeyRecords(const AnswerKey& key);
 
 // The same records of a roster's student, each with the name before them.
 std::vector<Record> StudentKeyRecords(std::string_view name, const AnswerKey& key);
+
+}  // namespace lab5

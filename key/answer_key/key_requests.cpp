@@ -1,5 +1,7 @@
 #include "key_requests.h"
 
+namespace lab5 {
+
 std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, const Roster* roster)
 {
     std::vector<KeyRequest> requests;
@@ -26,3 +28,5 @@ std::string EmptyRosterMessage(std::string_view rosterName)
 {
     return std::string(rosterName) + " holds no student";
 }
+
+}  // namespace lab5

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lab5 {
+
 struct KeyRequest {
     std::string entry;
     const RosterStudent* student = nullptr;  // null for an entry alone
@@ -26,3 +28,5 @@ std::string UnreadableRosterMessage(std::string_view rosterName, std::string_vie
 
 // What the teacher is told of a roster that gives no student at all.
 std::string EmptyRosterMessage(std::string_view rosterName);
+
+}  // namespace lab5

@@ -1,5 +1,7 @@
 #include "record_book_entry.h"
 
+namespace lab5 {
+
 std::optional<std::string> EntryFromRecordBookNumber(std::string_view number)
 {
     std::string digits;
@@ -11,3 +13,5 @@ std::optional<std::string> EntryFromRecordBookNumber(std::string_view number)
         return std::nullopt;
     return digits.size() > 2 ? digits.substr(digits.size() - 2) : digits;
 }
+
+}  // namespace lab5

@@ -8,5 +8,9 @@
 #include <string>
 #include <string_view>
 
+namespace lab5 {
+
 // Nothing where the number holds no digit.
 std::optional<std::string> EntryFromRecordBookNumber(std::string_view number);
+
+}  // namespace lab5

@@ -4,7 +4,7 @@
 #include "number_reading.h"
 #include "number_writing.h"
 
-using namespace lab5;
+namespace lab5 {
 
 std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
                                 const NumberFormat& format)
@@ -14,3 +14,5 @@ std::string RefractiveIndexText(const std::string& d, const std::string& h1, con
         return {};
     return FloatToStrF(CheckedDivide(StrToFloat(d, format), difference), ffFixed, 15, 3, format);
 }
+
+}  // namespace lab5

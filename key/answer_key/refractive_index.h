@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace lab5 {
+
 // Empty when the readings give no index (h2 equal to h1).
 std::string RefractiveIndexText(const std::string& d, const std::string& h1, const std::string& h2,
-                                const lab5::NumberFormat& format);
+                                const NumberFormat& format);
+
+}  // namespace lab5

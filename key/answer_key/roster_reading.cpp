@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace lab5 {
+
 namespace {
 
 std::string_view Trimmed(std::string_view text)
@@ -62,3 +64,5 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
     }
     return roster;
 }
+
+}  // namespace lab5

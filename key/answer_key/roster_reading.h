@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lab5 {
+
 // A group's roster is a few kilobytes; far more is no roster, and is not
 // read.
 constexpr std::size_t RosterSizeLimit = 64 * 1024 * 1024;
@@ -45,3 +47,5 @@ struct Roster {
 // other row gives a student, or a problem when its name is blank, its number
 // column holds no digit, or a quoted field in it is never closed.
 Roster ReadRoster(std::string_view bytes, const RosterColumns& columns = {});
+
+}  // namespace lab5

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lab5 {
+
 namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -56,3 +58,5 @@ RosterText DecodeRosterText(std::string_view bytes)
         return {std::string(bytes), RosterEncoding::Utf8};
     return {FromWindows1251(bytes), RosterEncoding::Windows1251};
 }
+
+}  // namespace lab5

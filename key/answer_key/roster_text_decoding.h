@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace lab5 {
+
 enum class RosterEncoding { Utf8, Utf8WithBom, Windows1251 };
 
 struct RosterText {
@@ -24,3 +26,5 @@ public:
 // (0x98, unassigned, becomes U+0098). A UTF-16 byte-order mark is refused:
 // read as either, such a file would give names of scattered letters.
 RosterText DecodeRosterText(std::string_view bytes);
+
+}  // namespace lab5

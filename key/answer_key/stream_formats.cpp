@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace lab5 {
+
 void WriteInFormat(std::ostream& out, KeyFormat format, const AnswerKey& key, const RosterStudent* student)
 {
     const auto records = [&] { return student ? StudentKeyRecords(student->name, key) : KeyRecords(key); };
@@ -27,3 +29,5 @@ void WriteInFormat(std::ostream& out, KeyFormat format, const AnswerKey& key, co
     }
     throw std::invalid_argument("the pdf format is laid out whole, not entry by entry");
 }
+
+}  // namespace lab5

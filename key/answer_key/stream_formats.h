@@ -7,6 +7,10 @@
 
 #include <ostream>
 
+namespace lab5 {
+
 // The key in a stream format, under the student's name when it is a roster's
 // (student not null); the PDF format is refused with std::invalid_argument.
 void WriteInFormat(std::ostream& out, KeyFormat format, const AnswerKey& key, const RosterStudent* student = nullptr);
+
+}  // namespace lab5

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-using namespace lab5;
+namespace lab5 {
 
 namespace {
 
@@ -73,3 +73,5 @@ void WriteStudentText(std::ostream& out, const RosterStudent& student, const Ans
         << WithVisibleControls(student.number) << ")\n";
     WriteTable(out, key);
 }
+
+}  // namespace lab5

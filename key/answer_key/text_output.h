@@ -8,8 +8,12 @@
 
 #include <ostream>
 
+namespace lab5 {
+
 void WriteText(std::ostream& out, const AnswerKey& key);
 
 // A student's key of a roster: the heading names the student, the entry
 // used and the record-book number it came from, each with visible controls.
 void WriteStudentText(std::ostream& out, const RosterStudent& student, const AnswerKey& key);
+
+}  // namespace lab5

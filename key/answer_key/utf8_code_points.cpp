@@ -1,5 +1,7 @@
 #include "utf8_code_points.h"
 
+namespace lab5 {
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -48,3 +50,5 @@ std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8At(std::string_view te
         return std::nullopt;
     return std::pair{c, length};
 }
+
+}  // namespace lab5

@@ -7,8 +7,12 @@
 #include <string_view>
 #include <utility>
 
+namespace lab5 {
+
 // The code point that starts text at `at`, and its length in bytes; nothing
 // where the bytes there are no shortest UTF-8 form of a scalar value.
 std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8At(std::string_view text, std::size_t at);
 
 void AppendUtf8(std::string& out, char32_t c);
+
+}  // namespace lab5

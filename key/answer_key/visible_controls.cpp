@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace lab5 {
+
 namespace {
 
 const std::string_view FirstStrongIsolate = "\u2068";
@@ -59,3 +61,5 @@ std::string WithVisibleControls(std::string_view text)
         return std::string(FirstStrongIsolate) + shown + std::string(PopDirectionalIsolate);
     return shown;
 }
+
+}  // namespace lab5

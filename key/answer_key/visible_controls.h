@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace lab5 {
+
 // The text with each control character shown as a visible mark: C0 controls
 // and DEL as their control pictures (U+2400–U+2421: a line feed is ␊, an
 // escape ␛), C1 controls and the bidirectional formatting characters as
@@ -12,3 +14,5 @@
 // PDI (U+2068, U+2069), so it cannot reorder the line around it. Any other
 // text comes back unchanged.
 std::string WithVisibleControls(std::string_view text);
+
+}  // namespace lab5

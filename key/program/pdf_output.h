@@ -10,11 +10,11 @@
 
 // Needs a QGuiApplication for the fonts. The document is made whole before it
 // is written to path as WriteFile writes; a failure throws OutputError.
-void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys);
+void WritePdf(const std::string& path, const std::vector<lab5::AnswerKey>& keys);
 
 // A roster's keys, keys[i] being students[i]'s: one student to a page, with
 // the name, the entry and the record-book number above the table, and the
 // roster's file name and the date (as given) below them. Written as WritePdf
 // writes.
-void WriteRosterPdf(const std::string& path, const std::vector<RosterStudent>& students,
-                    const std::vector<AnswerKey>& keys, const std::string& rosterName, const std::string& date);
+void WriteRosterPdf(const std::string& path, const std::vector<lab5::RosterStudent>& students,
+                    const std::vector<lab5::AnswerKey>& keys, const std::string& rosterName, const std::string& date);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 using Fields = std::vector<std::string>;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lab5;
+
 namespace {
 
 TEST(KeyOptions, DefaultsCoverTheTwoDigitEntries)

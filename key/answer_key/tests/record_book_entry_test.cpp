@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 TEST(RecordBookEntry, LastTwoDigitsOrTheNumberItself)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace lab5;
+
 namespace {
 
 // What a test expects of a student: line, name, number and entry.

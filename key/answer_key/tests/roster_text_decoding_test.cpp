@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lab5;
+
 namespace {
 
 // Every byte from 0x80 to 0xFF in Windows-1251, as the WHATWG encoding
