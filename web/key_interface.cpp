@@ -138,11 +138,6 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
     return static_cast<int>(Keys.size());
 }
 
-EMSCRIPTEN_KEEPALIVE int Lab5KeyFailed(int index)
-{
-    return Keys.at(index).failed;
-}
-
 // One key in a format (0 text, 1 tsv, 2 csv: KeyFormat's numbers), under
 // its student's name for a roster, or with index -1 all of them; another
 // format writes nothing.

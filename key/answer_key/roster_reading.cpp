@@ -35,10 +35,8 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
 {
     const RosterText decoded = DecodeRosterText(bytes);
     Roster roster;
-    roster.encoding = decoded.encoding;
-    roster.delimiter = DetectDelimiter(decoded.text);
     bool first = true;
-    for (const DelimitedRecord& record : ReadDelimitedRecords(decoded.text, roster.delimiter)) {
+    for (const DelimitedRecord& record : ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text))) {
         if (record.unclosedQuote) {
             roster.problems.push_back({record.line, "a quoted field is not closed before the end of the file"});
             continue;

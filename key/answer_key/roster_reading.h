@@ -34,8 +34,6 @@ struct RosterProblem {
 };
 
 struct Roster {
-    RosterEncoding encoding = RosterEncoding::Utf8;
-    char delimiter = ',';
     std::vector<RosterStudent> students;  // in the order of the file
     std::vector<RosterProblem> problems;  // likewise
 };

@@ -22,7 +22,6 @@
 
 #ifdef LAB5_KEY_PDF
 #include "offscreen_application.h"
-#include "output_file.h"
 #include "pdf_output.h"
 #endif
 

@@ -64,17 +64,14 @@ TEST(RosterReading, EncodingsTimesDelimiters)
         const char* name;
         std::string prefix;
         const std::string& group;
-        RosterEncoding encoding;
     };
-    const std::vector<Encoding> encodings{{"UTF-8", "", GroupUtf8, RosterEncoding::Utf8},
-                                          {"UTF-8 with BOM", "\xEF\xBB\xBF", GroupUtf8, RosterEncoding::Utf8WithBom},
-                                          {"Windows-1251", "", GroupWindows1251, RosterEncoding::Windows1251}};
+    const std::vector<Encoding> encodings{{"UTF-8", "", GroupUtf8},
+                                          {"UTF-8 with BOM", "\xEF\xBB\xBF", GroupUtf8},
+                                          {"Windows-1251", "", GroupWindows1251}};
     for (const Encoding& encoding : encodings) {
         for (const char delimiter : {'\t', ';', ','}) {
             SCOPED_TRACE(std::string(encoding.name) + ", delimiter " + std::to_string(int(delimiter)));
             const Roster roster = ReadRoster(encoding.prefix + WithDelimiter(encoding.group, delimiter));
-            EXPECT_EQ(roster.encoding, encoding.encoding);
-            EXPECT_EQ(roster.delimiter, delimiter);
             EXPECT_EQ(StudentsOf(roster),
                       (std::vector<Student>{
                           {2, "Иванов Иван", "2023-0437", "37"},
