@@ -1,13 +1,16 @@
 #include "answer_key.h"
 
-#include "exceptions.h"
+#include "after_failed_key.h"
 #include "failed_presses.h"
 #include "refractive_index.h"
 #include "text_output.h"
-#include "trial_generator.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace lab5;
 
@@ -49,18 +52,25 @@ TEST_F(AnswerKeyTest, FailedEntryCarriesTheErrorMessage)
     EXPECT_TRUE(Key("1e400").failed);
 }
 
-// The student's program after a fresh start: each text pressed in turn.
-std::array<std::array<std::string, 5>, TableRows> CellsAfterPresses(const std::vector<std::string>& texts)
+// An entry's cells in the committed answer key's tsv: a record per row, the
+// entry, the row and the five cells (the indices' record, "n", left out).
+std::array<TrialCells, TableRows> ReferenceCells(std::string_view tsv, std::string_view entry)
 {
-    std::array<std::array<std::string, 5>, TableRows> cells;
-    RandomSequence sequence;
-    for (const std::string& text : texts) {
-        try {
-            GenerateTrials(text, sequence, NumberFormat{','}, [&cells](int column, int row, const std::string& cell) {
-                cells[row][column - 1] = cell;
-            });
-        } catch (const Exception&) {
+    std::array<TrialCells, TableRows> cells;
+    for (std::size_t start = 0; start < tsv.size();) {
+        const std::size_t end = std::min(tsv.find('\n', start), tsv.size());
+        std::vector<std::string_view> fields;
+        for (std::size_t field = start; field <= end;) {
+            const std::size_t next = std::min(tsv.find('\t', field), end);
+            fields.push_back(tsv.substr(field, next - field));
+            field = next + 1;
         }
+        if (fields.size() == 2 + TrialCount && fields[0] == entry && fields[1] != "n") {
+            const int row = fields[1][0] - '0';
+            for (int trial = 0; trial < TrialCount; ++trial)
+                cells[row][trial] = fields[2 + trial];
+        }
+        start = end + 1;
     }
     return cells;
 }
@@ -68,13 +78,13 @@ std::array<std::array<std::string, 5>, TableRows> CellsAfterPresses(const std::v
 TEST_F(AnswerKeyTest, PressesThatFailedBeforeTheEntryRunFirst)
 {
     // An overflow has drawn k1 before it failed: every later draw moves on by one.
-    const AnswerKey afterOverflow = MakeAnswerKey("37", format, {"1E4932"});
-    EXPECT_EQ(afterOverflow.cells, CellsAfterPresses({"1E4932", "37"}));
-    EXPECT_EQ(afterOverflow.cells[1][0], "   37,02");
-    EXPECT_NE(afterOverflow.cells, Key("37").cells);
+    for (int number = 0; number <= 99; ++number) {
+        const std::string entry = std::string(1, char('0' + number / 10)) + char('0' + number % 10);
+        EXPECT_EQ(MakeAnswerKey(entry, format, {"1E4932"}).cells, ReferenceCells(AfterFailedKeyTsv, entry)) << entry;
+    }
+    EXPECT_NE(MakeAnswerKey("37", format, {"1E4932"}).cells, Key("37").cells);
     const std::string digits400(400, '9');
-    EXPECT_EQ(MakeAnswerKey("5", format, {digits400, "abc", "1E4932"}).cells,
-              CellsAfterPresses({digits400, "abc", "1E4932", "5"}));
+    EXPECT_EQ(MakeAnswerKey("5", format, {digits400, "abc", "1E4932"}).cells, ReferenceCells(AfterFailedKeyTsv, "5"));
     // A text that is no number fails before drawing anything.
     EXPECT_EQ(MakeAnswerKey("37", format, {"abc", ""}).cells, Key("37").cells);
     // After a press that gave a table the entry window is gone.

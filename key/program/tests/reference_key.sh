@@ -2,7 +2,9 @@
 # The committed answer key: lab5-key's tsv for the entries 00 to 99 and the
 # hard entries of hard_entries.txt (one entry a line, exactly as typed; an
 # empty line is the empty text), once with "," and once with "." as decimal
-# separator, in comma.tsv and full_stop.tsv.
+# separator, in comma.tsv and full_stop.tsv; and in after_failed.tsv, with
+# ",", the keys of 00 to 99 after a failed press of 1E4932, then the key of 5
+# after failed presses of a 400-digit number, abc and 1E4932.
 #
 #   reference_key.sh check REFERENCE_DIR OUT_DIR COMMAND...
 #       runs COMMAND (lab5-key, maybe behind an emulator) and compares its
@@ -20,20 +22,37 @@ entries+=("${hard[@]}")
 mkdir -p "$out"
 
 failed=0
-for pair in comma:, full_stop:.; do
-    name=${pair%%:*} separator=${pair#*:}
-    status=0
-    "$@" --separator "$separator" --format tsv -- "${entries[@]}" >"$out/$name.tsv" || status=$?
-    # Some hard entries are not numbers, so lab5-key reports a failed entry.
-    if [ "$status" -ne 1 ]; then
-        echo "lab5-key with separator '$separator' ended with status $status, expected 1" >&2
+# key FILE STATUS ARGUMENTS...: appends lab5-key's tsv for the arguments to
+# FILE in OUT_DIR; STATUS is the exit status it must end with.
+key() {
+    local file=$1 expected=$2 status=0
+    shift 2
+    "${command[@]}" --format tsv "$@" >>"$out/$file" || status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "lab5-key for $file ended with status $status, expected $expected" >&2
         failed=1
-        continue
     fi
+}
+command=("$@")
+files=(comma.tsv full_stop.tsv after_failed.tsv)
+for file in "${files[@]}"; do
+    rm -f "$out/$file"
+done
+# Some hard entries are not numbers, so lab5-key reports a failed entry.
+key comma.tsv 1 --separator , -- "${entries[@]}"
+key full_stop.tsv 1 --separator . -- "${entries[@]}"
+# An overflow fails after one value is drawn; a text that is no number
+# before any.
+key after_failed.tsv 0 --separator , --after-failed 1E4932 -- $(seq -w 0 99)
+key after_failed.tsv 0 --separator , --after-failed "$(printf '9%.0s' {1..400})" --after-failed abc \
+    --after-failed 1E4932 -- 5
+[ "$failed" -eq 0 ] || exit 1
+
+for file in "${files[@]}"; do
     if [ "$mode" = write ]; then
-        cp "$out/$name.tsv" "$reference/$name.tsv"
-    elif ! cmp "$reference/$name.tsv" "$out/$name.tsv"; then
-        diff "$reference/$name.tsv" "$out/$name.tsv" | cat -A | head -40 >&2
+        cp "$out/$file" "$reference/$file"
+    elif ! cmp "$reference/$file" "$out/$file"; then
+        diff "$reference/$file" "$out/$file" | cat -A | head -40 >&2
         failed=1
     fi
 done
