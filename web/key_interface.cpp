@@ -14,7 +14,6 @@
 
 #include <emscripten.h>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -143,14 +142,14 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
 // format writes nothing.
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int index)
 {
-    std::ostringstream out;
+    std::string out;
     if (format >= static_cast<int>(KeyFormat::Text) && format <= static_cast<int>(KeyFormat::Csv)) {
         for (int i = 0; i < static_cast<int>(Keys.size()); ++i) {
             if (index < 0 || i == index)
                 WriteInFormat(out, static_cast<KeyFormat>(format), Keys[i], Requests[i].student);
         }
     }
-    return Returned(out.str());
+    return Returned(out);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyResult()

@@ -107,27 +107,27 @@ std::string CsvField(const std::string& field)
 }
 
 template<typename Field>
-void WriteRecords(std::ostream& out, const std::vector<Record>& records, Field field, char delimiter,
+void WriteRecords(std::string& out, const std::vector<Record>& records, Field field, char delimiter,
                   const char* lineEnd)
 {
     for (const Record& record : records) {
         for (std::size_t i = 0; i < record.size(); ++i) {
             if (i > 0)
-                out << delimiter;
-            out << field(record[i]);
+                out += delimiter;
+            out += field(record[i]);
         }
-        out << lineEnd;
+        out += lineEnd;
     }
 }
 
 }  // namespace
 
-void WriteTsv(std::ostream& out, const std::vector<Record>& records)
+void WriteTsv(std::string& out, const std::vector<Record>& records)
 {
     WriteRecords(out, records, TsvField, '\t', "\n");
 }
 
-void WriteCsv(std::ostream& out, const std::vector<Record>& records)
+void WriteCsv(std::string& out, const std::vector<Record>& records)
 {
     WriteRecords(out, records, CsvField, ',', "\r\n");
 }

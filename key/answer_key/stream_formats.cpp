@@ -8,7 +8,7 @@
 
 namespace lab5 {
 
-void WriteInFormat(std::ostream& out, KeyFormat format, const AnswerKey& key, const RosterStudent* student)
+void WriteInFormat(std::string& out, KeyFormat format, const AnswerKey& key, const RosterStudent* student)
 {
     const auto records = [&] { return student ? StudentKeyRecords(student->name, key) : KeyRecords(key); };
     switch (format) {

@@ -5,12 +5,13 @@
 #include "key_options.h"
 #include "roster_reading.h"
 
-#include <ostream>
+#include <string>
 
 namespace lab5 {
 
-// The key in a stream format, under the student's name when it is a roster's
-// (student not null); the PDF format is refused with std::invalid_argument.
-void WriteInFormat(std::ostream& out, KeyFormat format, const AnswerKey& key, const RosterStudent* student = nullptr);
+// The key in a stream format, appended to out, under the student's name when
+// it is a roster's (student not null); the PDF format is refused with
+// std::invalid_argument.
+void WriteInFormat(std::string& out, KeyFormat format, const AnswerKey& key, const RosterStudent* student = nullptr);
 
 }  // namespace lab5

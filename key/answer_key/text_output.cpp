@@ -26,18 +26,18 @@ std::string_view Trimmed(std::string_view text)
     return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
-void Pad(std::ostream& out, std::size_t count)
+void Pad(std::string& out, std::size_t count)
 {
-    out << std::string(count, ' ');
+    out.append(count, ' ');
 }
 
 // The table under a heading already written.
-void WriteTable(std::ostream& out, const AnswerKey& key)
+void WriteTable(std::string& out, const AnswerKey& key)
 {
     if (key.failed) {
         // As the error box shows it, which is what the student saw, with
         // nothing in it that a terminal would take for a command.
-        out << "  ошибка: " << WithVisibleControls(WithFullStop(key.error)) << "\n\n";
+        out += "  ошибка: " + WithVisibleControls(WithFullStop(key.error)) + "\n\n";
         return;
     }
     std::size_t labelWidth = 0;
@@ -45,32 +45,32 @@ void WriteTable(std::ostream& out, const AnswerKey& key)
         labelWidth = std::max(labelWidth, Width(label));
 
     auto writeRow = [&](std::string_view label, const TrialCells& cells) {
-        out << label;
+        out += label;
         Pad(out, labelWidth - Width(label));
         for (const std::string& cell : cells) {
             const std::string_view text = Trimmed(cell);
             Pad(out, CellWidth > Width(text) ? CellWidth - Width(text) : 1);
-            out << text;
+            out += text;
         }
-        out << '\n';
+        out += '\n';
     };
     for (int line = 0; line < KeyLines; ++line)
         writeRow(KeyLineLabels[line], KeyLineCells(key, line));
-    out << '\n';
+    out += '\n';
 }
 
 }  // namespace
 
-void WriteText(std::ostream& out, const AnswerKey& key)
+void WriteText(std::string& out, const AnswerKey& key)
 {
-    out << "Номер " << WithVisibleControls(key.entry) << '\n';
+    out += "Номер " + WithVisibleControls(key.entry) + '\n';
     WriteTable(out, key);
 }
 
-void WriteStudentText(std::ostream& out, const RosterStudent& student, const AnswerKey& key)
+void WriteStudentText(std::string& out, const RosterStudent& student, const AnswerKey& key)
 {
-    out << WithVisibleControls(student.name) << " — номер " << WithVisibleControls(key.entry) << " (зачётная книжка "
-        << WithVisibleControls(student.number) << ")\n";
+    out += WithVisibleControls(student.name) + " — номер " + WithVisibleControls(key.entry) + " (зачётная книжка "
+           + WithVisibleControls(student.number) + ")\n";
     WriteTable(out, key);
 }
 

@@ -2,8 +2,6 @@
 
 #include "utf8_code_points.h"
 
-#include <cstdio>
-
 namespace lab5 {
 
 namespace {
@@ -24,11 +22,14 @@ bool IsRightToLeft(char32_t c)
            || (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
 }
 
-std::string Mark(const char* format, unsigned value)
+// The value in upper-case hexadecimal, of at least `digits` digits, between
+// the mark's opening and ">".
+std::string Mark(std::string_view opening, unsigned value, std::size_t digits)
 {
-    char mark[16];
-    std::snprintf(mark, sizeof mark, format, value);
-    return mark;
+    std::string hex;
+    for (; value > 0 || hex.size() < digits; value /= 16)
+        hex.insert(hex.begin(), "0123456789ABCDEF"[value % 16]);
+    return std::string(opening) + hex + '>';
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ std::string WithVisibleControls(std::string_view text)
     for (std::size_t at = 0; at < text.size();) {
         const auto decoded = DecodeUtf8At(text, at);
         if (!decoded) {
-            shown += Mark("<0x%02X>", static_cast<unsigned char>(text[at]));
+            shown += Mark("<0x", static_cast<unsigned char>(text[at]), 2);
             ++at;
             continue;
         }
@@ -51,7 +52,7 @@ std::string WithVisibleControls(std::string_view text)
         else if (c == 0x7F)
             AppendUtf8(shown, 0x2421);
         else if ((c >= 0x80 && c < 0xA0) || IsBidiControl(c))
-            shown += Mark("<U+%04X>", unsigned(c));
+            shown += Mark("<U+", unsigned(c), 4);
         else
             shown += text.substr(at, length);
         isolate |= IsBidiControl(c) || IsRightToLeft(c);

@@ -16,7 +16,6 @@
 #include <iostream>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,9 +117,9 @@ int WriteStreamKey(const KeyOptions& options, const Roster* roster, const Number
     for (const KeyRequest& request : RequestsOf(options.entries, roster)) {
         const AnswerKey key = MakeAnswerKey(request.entry, format, options.failedBefore);
         anyFailed |= key.failed;
-        std::ostringstream out;
+        std::string out;
         WriteInFormat(out, options.format, key, request.student);
-        WriteAll(StandardOutputDescriptor, out.str(), StandardOutput);
+        WriteAll(StandardOutputDescriptor, out, StandardOutput);
     }
     CloseChecked(StandardOutputDescriptor, StandardOutput);
     return anyFailed ? 1 : 0;

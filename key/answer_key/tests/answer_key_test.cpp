@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,9 +92,8 @@ TEST_F(AnswerKeyTest, PressesThatFailedBeforeTheEntryRunFirst)
 
 TEST_F(AnswerKeyTest, TextLayoutAlignsTheColumns)
 {
-    std::ostringstream out;
-    WriteText(out, Key("-3"));
-    const std::string text = out.str();
+    std::string text;
+    WriteText(text, Key("-3"));
     EXPECT_NE(text.find("Номер -3\n"), std::string::npos);
     EXPECT_NE(text.find("ТОЛЩИНА ПЛАСТИНЫ, (мм)      9,04      9,07      9,04      9,01         9\n"),
               std::string::npos)

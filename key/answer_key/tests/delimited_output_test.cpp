@@ -1,7 +1,7 @@
 #include "delimited_output.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
+#include <string>
 
 using namespace lab5;
 
@@ -9,16 +9,16 @@ namespace {
 
 TEST(DelimitedOutput, TsvEscapesTheFieldsItSplitsOn)
 {
-    std::ostringstream out;
+    std::string out;
     WriteTsv(out, {{"a\\b", "c\td", "e\rf\ng", "   1,5"}});
-    EXPECT_EQ(out.str(), "a\\\\b\tc\\td\te\\rf\\ng\t   1,5\n");
+    EXPECT_EQ(out, "a\\\\b\tc\\td\te\\rf\\ng\t   1,5\n");
 }
 
 TEST(DelimitedOutput, CsvQuotesOnlyWhereNeeded)
 {
-    std::ostringstream out;
+    std::string out;
     WriteCsv(out, {{"37", "   37,04", "say \"x\"", "plain", "two\nlines"}});
-    EXPECT_EQ(out.str(), "37,\"   37,04\",\"say \"\"x\"\"\",plain,\"two\nlines\"\r\n");
+    EXPECT_EQ(out, "37,\"   37,04\",\"say \"\"x\"\"\",plain,\"two\nlines\"\r\n");
 }
 
 // Fields a spreadsheet would run get a quote mark before them and stay text;
@@ -43,9 +43,9 @@ TEST(DelimitedOutput, CsvFieldsNeverStartAFormula)
         {"a=b", "a=b"},
     };
     for (const auto& [field, written] : cases) {
-        std::ostringstream out;
+        std::string out;
         WriteCsv(out, {{field}});
-        EXPECT_EQ(out.str(), written + "\r\n") << field;
+        EXPECT_EQ(out, written + "\r\n") << field;
     }
 }
 
@@ -69,12 +69,12 @@ TEST(DelimitedOutput, StudentRecordsHaveTheNameFirst)
     ASSERT_EQ(table.size(), 5u);
     EXPECT_EQ(table[0], (Record{"Иванов\tИван", "37", "0", "     1", "     2", "     3", "     4", "     5"}));
     EXPECT_EQ(table[4][2], "n");
-    std::ostringstream tsv;
+    std::string tsv;
     WriteTsv(tsv, {table[0]});
-    EXPECT_EQ(tsv.str(), "Иванов\\tИван\t37\t0\t     1\t     2\t     3\t     4\t     5\n");
-    std::ostringstream csv;
+    EXPECT_EQ(tsv, "Иванов\\tИван\t37\t0\t     1\t     2\t     3\t     4\t     5\n");
+    std::string csv;
     WriteCsv(csv, StudentKeyRecords("=cmd", MakeAnswerKey("x", format)));
-    EXPECT_EQ(csv.str(), "\"'=cmd\",x,error,'x' is not a valid floating point value\r\n");
+    EXPECT_EQ(csv, "\"'=cmd\",x,error,'x' is not a valid floating point value\r\n");
 }
 
 }  // namespace

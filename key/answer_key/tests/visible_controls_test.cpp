@@ -4,7 +4,7 @@
 #include "text_output.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
+#include <string>
 
 using namespace lab5;
 
@@ -42,19 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextOutput, EntryAndErrorCannotDriveTheTerminal)
 {
-    std::ostringstream out;
+    std::string out;
     WriteText(out, MakeAnswerKey("38\n\x1b[31mНомер 37", NumberFormat{','}));
-    EXPECT_EQ(out.str(),
-              "Номер 38␊␛[31mНомер 37\n  ошибка: '38␊␛[31mНомер 37' is not a valid floating point value.\n\n");
+    EXPECT_EQ(out, "Номер 38␊␛[31mНомер 37\n  ошибка: '38␊␛[31mНомер 37' is not a valid floating point value.\n\n");
 }
 
 // A roster's name and number come from a file the teacher did not write.
 TEST(TextOutput, StudentHeadingCannotDriveTheTerminal)
 {
-    std::ostringstream out;
+    std::string text;
     const RosterStudent student{1, "Иванов\r\x1b[2K\u202EИван", "\x1b]0;x\a37", "37"};
-    WriteStudentText(out, student, MakeAnswerKey(student.entry, NumberFormat{','}));
-    const std::string text = out.str();
+    WriteStudentText(text, student, MakeAnswerKey(student.entry, NumberFormat{','}));
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
               "\u2068Иванов␍␛[2K<U+202E>Иван\u2069 — номер 37 (зачётная книжка ␛]0;x␇37)\n");
     EXPECT_NE(text.find("\nТОЛЩИНА ПЛАСТИНЫ, (мм)     37,04"), std::string::npos);
