@@ -54,10 +54,13 @@ package: build
 	@bash scripts/setup package
 	cmake --build $(BUILD) --target package
 
-# Fuzzes the generator with libFuzzer (Clang, AddressSanitizer and
+# Fuzzes the generator and the answer key's reading of rosters and shown
+# texts with libFuzzer (Clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator
+FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator \
+	fuzz_roster_text_decoding fuzz_delimited_records fuzz_record_book_entry fuzz_roster_reading \
+	fuzz_visible_controls
 .PHONY: fuzz
 fuzz:
 	@bash scripts/setup fuzz
