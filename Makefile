@@ -153,7 +153,8 @@ clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows $(WEB_BUILD)
 
 # The C++ sources in the one style of .clang-format: 'make format' rewrites
-# them, 'make format-check' (run by CI) names the files that differ.
+# them, 'make format-check' (run by CI) names the files that differ, and the
+# Python lines longer than the 99 characters its style allows.
 CXX_SOURCES = git ls-files -z '*.cpp' '*.h'
 format:
 	@bash scripts/setup format
@@ -162,3 +163,5 @@ format:
 format-check:
 	@bash scripts/setup format
 	$(CXX_SOURCES) | xargs -0 clang-format --dry-run --Werror
+	@! git ls-files -z '*.py' | LC_ALL=C.UTF-8 xargs -0 grep -nE '^.{100,}' || \
+		{ echo "format-check: Python lines longer than 99 characters (above)" >&2; exit 1; }
