@@ -79,7 +79,7 @@ bench:
 	cmake --preset bench $(CMAKE_FLAGS)
 	cmake --build --preset bench
 	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-		--benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
+		--benchmark_report_aggregates_only=true --benchmark_format=json >$(BENCH_BUILD)/bench/results.json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
