@@ -82,7 +82,7 @@ bench:
 	cmake --preset bench $(CMAKE_FLAGS)
 	cmake --build --preset bench
 	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-		--benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/bench/results.json --benchmark_out_format=json
+		--benchmark_report_aggregates_only=true --benchmark_format=json >$(BENCH_BUILD)/bench/results.json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
 		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
@@ -156,7 +156,8 @@ clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows $(WEB_BUILD)
 
 # The C++ sources in the one style of .clang-format: 'make format' rewrites
-# them, 'make format-check' (run by CI) names the files that differ.
+# them, 'make format-check' (run by CI) names the files that differ, and the
+# Python lines longer than the 99 characters its style allows.
 CXX_SOURCES = git ls-files -z '*.cpp' '*.h'
 format:
 	@bash scripts/setup format
@@ -165,3 +166,5 @@ format:
 format-check:
 	@bash scripts/setup format
 	$(CXX_SOURCES) | xargs -0 clang-format --dry-run --Werror
+	@! git ls-files -z '*.py' | LC_ALL=C.UTF-8 xargs -0 grep -nE '^.{100,}' || \
+		{ echo "format-check: Python lines longer than 99 characters (above)" >&2; exit 1; }

@@ -1,9 +1,10 @@
 #pragma once
 // What the program keeps once per run, as its language run-time did: the one
 // pseudo-random sequence and the decimal separator of the user's regional
-// settings. The application starts them before it creates any window; only
-// the windows use them, on the user-interface thread. The answer key, the
-// tests and the tools make their own sequence and format.
+// settings. The application starts them before it creates any window and
+// refreshes the separator when the settings change; the entry window's
+// button reads both. All of it on the user-interface thread. The answer key,
+// the tests and the tools make their own sequence and format.
 #include "number_format.h"
 #include "random_sequence.h"
 

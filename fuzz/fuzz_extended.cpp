@@ -8,11 +8,11 @@
 // Property: the four operations, the comparisons and the conversion to
 // double and back give the same bits and raise the same errors as the FPU.
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "hardware_oracle.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 using namespace lab5;
 
@@ -20,16 +20,12 @@ namespace {
 
 Extended Operand(const std::uint8_t* bytes, bool asGiven)
 {
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
-    const auto signAndExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+    const Extended given = ReadExtended(bytes);
     if (asGiven)
-        return Extended::FromBits(signAndExponent, significand);
-    if ((signAndExponent & Extended::MaxField) != 0)
-        significand |= Extended::LeadingBit;
-    else
-        significand &= ~Extended::LeadingBit;
-    return Extended::FromBits(signAndExponent, significand);
+        return given;
+    const std::uint64_t significand =
+        given.Field() != 0 ? given.Significand() | Extended::LeadingBit : given.Significand() & ~Extended::LeadingBit;
+    return Extended::FromBits(given.SignAndExponent(), significand);
 }
 
 }  // namespace

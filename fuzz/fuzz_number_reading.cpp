@@ -5,6 +5,7 @@
 // the others with the message that quotes the text unchanged.
 #include "exceptions.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "number_reading.h"
 
 #include <cstddef>
@@ -17,11 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char separator = data[0] == ',' ? ',' : '.';
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string where = Printable(text) + " with separator '" + separator + "'";
+    const auto [format, text, where] = ReadSeparatedText(data, size);
 
-    const NumberFormat format{separator};
     Extended value = 0;
     const bool accepted = TryReadNumber(text, format, value);
     FuzzCheck(!accepted || value.IsFinite(), "accepted text gave a non-finite value: " + where);

@@ -7,6 +7,7 @@
 // a finite value written by FloatToStr reads back within the 15 digits shown,
 // and by FloatToStrF(ffFixed, 5, 2) within the digits that format shows.
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "number_reading.h"
 #include "number_writing.h"
 
@@ -14,7 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 using namespace lab5;
@@ -25,11 +25,10 @@ namespace {
 // leading significand bit explicit, so many encodings are not canonical.
 enum class Encoding { Zero, Denormal, Normal, Infinity, NaN, NonCanonical };
 
-Encoding Classify(const std::uint8_t* bytes)
+Encoding Classify(Extended value)
 {
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
-    const int exponent = (bytes[8] | bytes[9] << 8) & 0x7FFF;
+    const std::uint64_t significand = value.Significand();
+    const int exponent = value.Field();
     const bool leading = significand >> 63;
     if (exponent == 0) {
         if (significand == 0)
@@ -38,7 +37,7 @@ Encoding Classify(const std::uint8_t* bytes)
     }
     if (!leading)
         return Encoding::NonCanonical;  // unnormal, pseudo-infinity, pseudo-NaN
-    if (exponent == 0x7FFF)
+    if (exponent == Extended::MaxField)
         return significand << 1 == 0 ? Encoding::Infinity : Encoding::NaN;
     return Encoding::Normal;
 }
@@ -78,12 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 10)
         return 0;
-    std::uint64_t significand;
-    std::memcpy(&significand, data, 8);
-    const Extended value = Extended::FromBits(static_cast<std::uint16_t>(data[8] | data[9] << 8), significand);
-    const char separator = size > 10 && data[10] == ',' ? ',' : '.';
-    const NumberFormat numberFormat{separator};
-    const std::string where = "encoding " + Hex(data) + " with separator '" + separator + "'";
+    const Extended value = ReadExtended(data);
+    const NumberFormat numberFormat = FormatPickedBy(size > 10 ? data[10] : 0);
+    const std::string where = "encoding " + Hex(data) + " with separator '" + numberFormat.decimalSeparator + "'";
 
     const std::string general = FloatToStr(value, numberFormat);
     const std::string fixed = FloatToStrF(value, ffFixed, 5, 2, numberFormat);
@@ -105,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Extended generalRead = readBack(general, "FloatToStr");
     const Extended fixedRead = readBack(fixed, "FloatToStrF(ffFixed, 5, 2)");
 
-    const Encoding encoding = Classify(data);
+    const Encoding encoding = Classify(value);
     if (encoding == Encoding::Infinity) {
         FuzzCheck(general == (value < 0 ? "-INF" : "INF") && fixed == general,
                   "infinity wrote " + general + ", " + where);

@@ -6,6 +6,7 @@
 // EOverflow comes after cell (1, 0) alone with at most k1 drawn.
 #include "exceptions.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "number_reading.h"
 #include "trial_generator.h"
 
@@ -41,10 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char separator = data[0] == ',' ? ',' : '.';
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string where = Printable(text) + " with separator '" + separator + "'";
-    const NumberFormat format{separator};
+    const auto [format, text, where] = ReadSeparatedText(data, size);
     const RandomSequence start;
     RandomSequence sequence = start;
 

@@ -1,15 +1,13 @@
 #pragma once
-// Regional settings for a test: locales compiled with localedef into the
-// build folder, so that no system-wide locale has to be installed, and the
-// locale variables set for one test and put back after it.
+// Regional settings for a test: locales compiled into the build folder, so
+// that no system-wide locale has to be installed, and the locale variables
+// set for one test and put back after it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -23,55 +21,39 @@ inline fs::path LocaleFolder()
     return (build != nullptr ? fs::path(build) : fs::temp_directory_path()) / "locale";
 }
 
-// Compiles a locale from a source (a name of the system's locale sources or
-// a file) once; test processes that run side by side each compile into a
-// folder of their own and the first to finish moves it into place.
-inline void Compile(const std::string& source, const std::string& name)
+// Compiles a locale with compile-locale, beside this header, and returns its
+// name; the arguments after the folder are compile-locale's.
+inline std::string CompileLocale(const std::string& arguments)
 {
-    const fs::path target = LocaleFolder() / name;
-    if (fs::exists(target / "LC_NUMERIC"))
-        return;
-    fs::create_directories(LocaleFolder());
-    const fs::path scratch = LocaleFolder() / (name + ".tmp" + std::to_string(getpid()));
-    const std::string command = "localedef -i '" + source + "' -f UTF-8 '" + scratch.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::error_code alreadyThere;
-    fs::rename(scratch, target, alreadyThere);
-    fs::remove_all(scratch);
-    ASSERT_TRUE(fs::exists(target / "LC_NUMERIC"));
+    const std::string command = "bash '" LAB5_COMPILE_LOCALE "' '" + LocaleFolder().string() + "' " + arguments;
+    FILE* output = popen(command.c_str(), "r");
+    std::string name;
+    if (output != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, output) != nullptr)
+            name += line;
+    }
+    const int status = output != nullptr ? pclose(output) : -1;
+    if (!name.empty() && name.back() == '\n')
+        name.pop_back();
+    if (status != 0 || name.empty())
+        ADD_FAILURE() << command << " failed";
+    return name;
+}
+
+// A locale of the system's sources (ru_RU); its name is "<source>.UTF-8".
+inline std::string Compile(const std::string& source)
+{
+    return CompileLocale("'" + source + "'");
 }
 
 // English settings but for the decimal point, which is the character with
 // the code point given; its name is "point<code>.UTF-8".
 inline std::string CompileWithDecimalPoint(unsigned code)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "point%04X.UTF-8", code);
-    if (fs::exists(LocaleFolder() / name / "LC_NUMERIC"))
-        return name;
-    fs::create_directories(LocaleFolder());
-    const fs::path source = LocaleFolder() / (std::string(name) + ".src" + std::to_string(getpid()));
-    {
-        std::ofstream out(source);
-        for (const char* category : {"LC_CTYPE",
-                                     "LC_COLLATE",
-                                     "LC_TIME",
-                                     "LC_MONETARY",
-                                     "LC_MESSAGES",
-                                     "LC_PAPER",
-                                     "LC_NAME",
-                                     "LC_ADDRESS",
-                                     "LC_TELEPHONE",
-                                     "LC_MEASUREMENT",
-                                     "LC_IDENTIFICATION"})
-            out << category << "\ncopy \"en_US\"\nEND " << category << '\n';
-        char point[16];
-        std::snprintf(point, sizeof point, "<U%04X>", code);
-        out << "LC_NUMERIC\ndecimal_point \"" << point << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
-    }
-    Compile(source.string(), name);
-    fs::remove(source);
-    return name;
+    char hexadecimal[16];
+    std::snprintf(hexadecimal, sizeof hexadecimal, "%X", code);
+    return CompileLocale(std::string("--decimal-point ") + hexadecimal);
 }
 
 // Clears the locale variables for a test and puts them back after it; the

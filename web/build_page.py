@@ -129,8 +129,8 @@ def write_service_worker(site, worker):
     (site / SERVICE_WORKER).write_text(version + worker, encoding="utf-8")
 
 
-def write_page(args, site, single, *, template, main_module, module, factory, style, values, site_values,
-               single_values, early_scripts=(), installable=False):
+def write_page(args, site, single, *, template, main_module, module, factory, style, values,
+               site_values, single_values, early_scripts=(), installable=False):
     """One page in both editions: into the folder site as its page site_values
     names, and as the single file single.
 
@@ -153,8 +153,8 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
 
     def page(**own):
         return template.substitute(PageValues(
-            args.forms, style=style, application_title=html.escape(args.title), single_file=single.name,
-            **early, **values, **own))
+            args.forms, style=style, application_title=html.escape(args.title),
+            single_file=single.name, **early, **values, **own))
 
     # The folder: every part a file of its own, loaded from the same origin
     # only. The modules are fetched at once, side by side, not one import
@@ -177,8 +177,9 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
            "img-src 'self'; connect-src 'self'; %sbase-uri 'none'; form-action 'none'"
            % (" ".join(["'self'"] + early_hashes + [policy_hash(served_only)]), policy_hash(style),
               "manifest-src 'self'; worker-src 'self'; " if installable else ""))
-    (site / site_values.pop("name")).write_text(page(csp=csp, scripts=scripts, inline_data="", **site_values),
-                                                encoding="utf-8")
+    site_page = site / site_values.pop("name")
+    site_page.write_text(page(csp=csp, scripts=scripts, inline_data="", **site_values),
+                         encoding="utf-8")
 
     # The single file: the same page with its parts inside, allowed by their
     # hashes. Everything runs after the page has been parsed: the module's
@@ -214,7 +215,8 @@ def main():
     sky = args.forms["Form2"].colour("Color")
     for name, data in icon_files((source / SITE_FILES["lab5.png"]).read_bytes(), sky).items():
         (site / name).write_bytes(data)
-    (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"), encoding="utf-8")
+    (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"),
+                                 encoding="utf-8")
 
     # The student's page. Its style sheet is inside the page, allowed by its
     # hash: the entry window is drawn, and its button focused, without
@@ -223,16 +225,19 @@ def main():
     # once, so that the page makes no request after it has loaded; a diagram
     # inside the single file is decoded only when the lab-work page is first
     # shown, which keeps the entry window's start quick.
-    write_page(args, site, args.single, template="index.html", main_module=MAIN_MODULE, module=args.module,
-               factory="createLab5Table",
-               style=(web / "page.css").read_text(encoding="utf-8") + windows_css(args.forms, table),
-               values=dict(table_markup(table), description=html.escape(entry["Comment"], quote=True),
+    write_page(args, site, args.single, template="index.html", main_module=MAIN_MODULE,
+               module=args.module, factory="createLab5Table",
+               style=(web / "page.css").read_text(encoding="utf-8")
+               + windows_css(args.forms, table),
+               values=dict(table_markup(table),
+                           description=html.escape(entry["Comment"], quote=True),
                            theme_colour=css_colour(sky)),
                early_scripts=[("early_focus", "early_focus.js")], installable=True,
                site_values=dict(name="index.html", icon="lab5.png", diagram_source="diagram.jpg",
                                 diagram_loading=""),
                single_values=dict(icon=icon,
-                                  diagram_source=data_address(source / SITE_FILES["diagram.jpg"], "image/jpeg"),
+                                  diagram_source=data_address(source / SITE_FILES["diagram.jpg"],
+                                                              "image/jpeg"),
                                   diagram_loading=' loading="lazy" decoding="async"'))
     # The worker keeps the student's page; the key page, which has a file of
     # its own for use offline, is not fetched with it.

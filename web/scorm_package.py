@@ -41,7 +41,8 @@ def manifest(title, files):
         node.text = text
         return node
 
-    root = ElementTree.Element("{%s}manifest" % CONTENT_PACKAGING, identifier="lab5", version="1.0")
+    root = ElementTree.Element("{%s}manifest" % CONTENT_PACKAGING, identifier="lab5",
+                               version="1.0")
     metadata = element(root, "metadata")
     element(metadata, "schema", "ADL SCORM")
     element(metadata, "schemaversion", "1.2")
@@ -51,8 +52,8 @@ def manifest(title, files):
     item = element(organization, "item", identifier="lab5-item", identifierref="lab5-sco")
     element(item, "title", title)
     resources = element(root, "resources")
-    resource = element(resources, "resource", identifier="lab5-sco", type="webcontent", href=LAUNCH_FILE,
-                       **{"{%s}scormtype" % ADL_CONTENT_PACKAGING: "sco"})
+    resource = element(resources, "resource", identifier="lab5-sco", type="webcontent",
+                       href=LAUNCH_FILE, **{"{%s}scormtype" % ADL_CONTENT_PACKAGING: "sco"})
     for name in files:
         element(resource, "file", href=name)
     ElementTree.indent(root)

@@ -3,6 +3,8 @@
 #include "TForm.h"
 #include "caught_exception.h"
 
+#include <exception>
+
 namespace {
 
 TFormHost& Standalone()
@@ -23,6 +25,13 @@ TForm* TFormHost::LastActivated() const
 void TFormHost::FormActivated(TForm* form)
 {
     lastActivated_ = form;
+}
+
+void StandaloneFormHost::HandleException(const Exception& error)
+{
+    if (const std::exception_ptr handled = std::current_exception())
+        std::rethrow_exception(handled);
+    throw error;
 }
 
 void StandaloneFormHost::ReleaseForm(TForm* form)

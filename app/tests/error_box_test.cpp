@@ -90,16 +90,10 @@ private:
     std::function<void()> raise_;
 };
 
-struct HandlerError {
-    const char* name;
+struct HandlerError : NamedCase {
     std::function<void()> raise;
     const char* shown;
 };
-
-void PrintTo(const HandlerError& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
 
 class ErrorEscapingAHandler : public ProgramTest, public testing::WithParamInterface<HandlerError> {};
 
@@ -117,10 +111,10 @@ TEST_P(ErrorEscapingAHandler, IsShownAndTheProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ErrorEscapingAHandler,
-    testing::Values(HandlerError{"Overflow", [] { throw EOverflow(); }, "Floating point overflow."},
-                    HandlerError{"EndsInFullStop", [] { throw Exception("Already ended."); }, "Already ended."},
-                    HandlerError{"StandardError", [] { throw std::logic_error("not ours"); }, ""},
-                    HandlerError{"AnythingElse", [] { throw 42; }, ""}),
+    testing::Values(HandlerError{{"Overflow"}, [] { throw EOverflow(); }, "Floating point overflow."},
+                    HandlerError{{"EndsInFullStop"}, [] { throw Exception("Already ended."); }, "Already ended."},
+                    HandlerError{{"StandardError"}, [] { throw std::logic_error("not ours"); }, ""},
+                    HandlerError{{"AnythingElse"}, [] { throw 42; }, ""}),
     ParamName());
 
 // After a failed allocation the toolkit's state cannot be trusted: no box,
@@ -148,9 +142,9 @@ TEST_F(AllocationFailureAtStartUp, EndsTheProgramSayingOutOfMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(Raised, AllocationFailure,
-                         testing::Values(HandlerError{"InTheToolkit", [] { throw std::bad_alloc(); }, ""},
+                         testing::Values(HandlerError{{"InTheToolkit"}, [] { throw std::bad_alloc(); }, ""},
                                          HandlerError{
-                                             "InAHandler", [] { CallHandler([] { throw std::bad_alloc(); }); }, ""}),
+                                             {"InAHandler"}, [] { CallHandler([] { throw std::bad_alloc(); }); }, ""}),
                          ParamName());
 
 }  // namespace

@@ -84,16 +84,10 @@ TEST_F(PressTest, WithOneFillsTheTableAndHidesTheEntryWindow)
     EXPECT_FALSE(Application->Terminated());
 }
 
-struct FailedPress {
-    const char* name;
+struct FailedPress : NamedCase {
     const char* text;
     const char* shown;
 };
-
-void PrintTo(const FailedPress& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
 
 class FailedPressTest : public PressTest, public testing::WithParamInterface<FailedPress> {};
 
@@ -121,8 +115,8 @@ TEST_P(FailedPressTest, ThenACorrectedPressFillsTheTableOfAFirstPress)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FailedPressTest,
-    testing::Values(FailedPress{"Letters", "abc", "'\u2068abc\u2069' is not a valid floating point value."},
-                    FailedPress{"Empty", "", "'\u2068\u2069' is not a valid floating point value."}),
+    testing::Values(FailedPress{{"Letters"}, "abc", "'\u2068abc\u2069' is not a valid floating point value."},
+                    FailedPress{{"Empty"}, "", "'\u2068\u2069' is not a valid floating point value."}),
     ParamName());
 
 // The lab-work window was asked to be active before the error, though the

@@ -10,17 +10,11 @@
 
 namespace {
 
-struct Trigger {
-    const char* name;
+struct Trigger : NamedCase {
     bool pressFirst;  // a successful press hides the entry window first
     std::function<void()> close;
     bool labWorkWindowStays;  // until the windows are destroyed at the end
 };
-
-void PrintTo(const Trigger& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
 
 class ShutdownTest : public ProgramTest, public testing::WithParamInterface<Trigger> {};
 
@@ -41,11 +35,11 @@ TEST_P(ShutdownTest, EndsTheEventLoop)
 
 INSTANTIATE_TEST_SUITE_P(
     Triggers, ShutdownTest,
-    testing::Values(Trigger{"EntryWindowClosedByTheWindowSystem", false, [] { Form1->close(); }, false},
-                    Trigger{"EntryWindowClosed", false, [] { Form1->Close(); }, false},
-                    Trigger{"HiddenEntryWindowClosedFromTheTaskbar", true, [] { Form1->Close(); }, true},
-                    Trigger{"LabWorkWindowClosedByTheWindowSystem", true, [] { Form2->close(); }, false},
-                    Trigger{"LabWorkWindowClosed", true, [] { Form2->Close(); }, false}),
+    testing::Values(Trigger{{"EntryWindowClosedByTheWindowSystem"}, false, [] { Form1->close(); }, false},
+                    Trigger{{"EntryWindowClosed"}, false, [] { Form1->Close(); }, false},
+                    Trigger{{"HiddenEntryWindowClosedFromTheTaskbar"}, true, [] { Form1->Close(); }, true},
+                    Trigger{{"LabWorkWindowClosedByTheWindowSystem"}, true, [] { Form2->close(); }, false},
+                    Trigger{{"LabWorkWindowClosed"}, true, [] { Form2->Close(); }, false}),
     ParamName());
 
 using ShutdownOrderTest = ProgramTest;

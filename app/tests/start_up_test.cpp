@@ -155,16 +155,10 @@ TEST_F(StartUpTest, ErrorInACreationHandlerIsShownAndConstructionGoesOn)
     EXPECT_EQ(Application->MainForm(), FailingCreation);
 }
 
-struct EscapingError {
-    const char* name;
+struct EscapingError : NamedCase {
     std::function<void()> raise;
     const char* shown;
 };
-
-void PrintTo(const EscapingError& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
 
 class ErrorEscapingStartUp : public ProgramTest, public testing::WithParamInterface<EscapingError> {};
 
@@ -187,12 +181,12 @@ TEST_P(ErrorEscapingStartUp, IsShownAndTheProgramEndsWithZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ErrorEscapingStartUp,
-    testing::Values(EscapingError{"Exception",
+    testing::Values(EscapingError{{"Exception"},
                                   [] { throw EConvertError("'x' is not a valid floating point value"); },
                                   "'\u2068x\u2069' is not a valid floating point value."},
-                    EscapingError{"FailedWindow", [] { Application->CreateForm(Broken); }, "broken window."},
-                    EscapingError{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
-                    EscapingError{"AnythingElse", [] { throw 5; }, ""}),
+                    EscapingError{{"FailedWindow"}, [] { Application->CreateForm(Broken); }, "broken window."},
+                    EscapingError{{"StandardError"}, [] { throw std::runtime_error("not ours"); }, ""},
+                    EscapingError{{"AnythingElse"}, [] { throw 5; }, ""}),
     ParamName());
 
 }  // namespace

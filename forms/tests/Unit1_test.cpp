@@ -2,18 +2,16 @@
 
 #include "TStringGrid.h"
 #include "Unit2.h"
+#include "global_window.h"
 #include "param_name.h"
 #include "program_state.h"
 #include "qt_printing.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <climits>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -21,19 +19,10 @@ namespace {
 // application object: the entry window shown, the lab-work window hidden.
 class EntryWindowTest : public testing::Test {
 protected:
-    EntryWindowTest()
-    {
-        StartProgramState();  // a fresh start
-        Form1 = new TForm1;
-        Form2 = new TForm2;
-    }
-    ~EntryWindowTest() override
-    {
-        delete Form2;
-        delete Form1;
-        Form2 = nullptr;
-        Form1 = nullptr;
-    }
+    EntryWindowTest() { StartProgramState(); }  // a fresh start
+
+    const GlobalWindow<TForm1> form1_{Form1};
+    const GlobalWindow<TForm2> form2_{Form2};
 
     static void ActivateEntryWindow()
     {
@@ -54,96 +43,53 @@ TEST_F(EntryWindowTest, ShowsItselfOnTopWithTheDescribedLook)
     EXPECT_FALSE(Form2->isVisible());
 }
 
-// A control as the window description Unit1.ui designs it, read from the
-// file: its place and size, text, font and text colour.
-struct DesignedControl {
-    QRect geometry;
+// A control of the entry window as it is designed, at 96 pixels per inch:
+// its place and size, text, font (bold in every control) and text colour.
+struct ControlCase : NamedCase {
+    QRect place;
+    // A label sizes itself to its text, which the machine's fonts measure.
+    bool sizedToText;
     QString text;
     QString family;
-    int fontHeight = 0;
-    QColor textColour = Qt::black;  // clWindowText unless FontColor says otherwise
+    int pixelHeight;
+    QColor textColour;
 };
 
-std::map<QString, DesignedControl> ReadDesign()
-{
-    QFile file(LAB5_FORMS_DIR "/Unit1.ui");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    std::map<QString, DesignedControl> controls;
-    DesignedControl* control = nullptr;
-    QString property;
-    int red = 0, green = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto element = xml.name();
-        if (element == u"widget" && xml.attributes().value("class") != u"TForm")
-            control = &controls[xml.attributes().value("name").toString()];
-        else if (element == u"property")
-            property = xml.attributes().value("name").toString();
-        else if (control == nullptr || element == u"ui" || element == u"widget")
-            continue;
-        else if (property == "geometry" && element == u"x")
-            control->geometry.moveLeft(xml.readElementText().toInt());
-        else if (property == "geometry" && element == u"y")
-            control->geometry.moveTop(xml.readElementText().toInt());
-        else if (property == "geometry" && element == u"width")
-            control->geometry.setWidth(xml.readElementText().toInt());
-        else if (property == "geometry" && element == u"height")
-            control->geometry.setHeight(xml.readElementText().toInt());
-        else if (property == "text" && element == u"string")
-            control->text = xml.readElementText();
-        else if (property == "font" && element == u"family")
-            control->family = xml.readElementText();
-        else if (property == "FontHeight" && element == u"number")
-            control->fontHeight = xml.readElementText().toInt();
-        else if (property == "FontColor" && element == u"red")
-            red = xml.readElementText().toInt();
-        else if (property == "FontColor" && element == u"green")
-            green = xml.readElementText().toInt();
-        else if (property == "FontColor" && element == u"blue")
-            control->textColour = QColor(red, green, xml.readElementText().toInt());
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return controls;
-}
-
-struct ControlCase {
-    const char* name;
-};
-
-void PrintTo(const ControlCase& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
+const QColor Red(255, 0, 0);
+const QColor WindowText(0, 0, 0);
 
 class EntryWindowControls : public EntryWindowTest, public testing::WithParamInterface<ControlCase> {};
 
-// At 96 pixels per inch the controls stand where the description puts them,
-// with its texts and fonts; a negative font height is the pixel size.
-TEST_P(EntryWindowControls, AreLaidOutAsDescribed)
+TEST_P(EntryWindowControls, AreLaidOutAsDesigned)
 {
-    const auto design = ReadDesign();
-    ASSERT_TRUE(design.count(GetParam().name)) << "no " << GetParam().name << " in Unit1.ui";
-    const DesignedControl& designed = design.at(GetParam().name);
-    const auto* control = Form1->findChild<QWidget*>(GetParam().name);
+    const ControlCase& designed = GetParam();
+    const auto* control = Form1->findChild<QWidget*>(designed.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->pos(), designed.geometry.topLeft());
-    // A label with AutoSize takes the size of its text instead.
-    if (!control->property("AutoSize").toBool()) {
-        EXPECT_EQ(control->size(), designed.geometry.size());
+    EXPECT_EQ(control->pos(), designed.place.topLeft());
+    if (!designed.sizedToText) {
+        EXPECT_EQ(control->size(), designed.place.size());
     }
     EXPECT_EQ(control->property("text").toString(), designed.text);
     EXPECT_EQ(control->font().family(), designed.family);
-    EXPECT_EQ(control->font().pixelSize(), -designed.fontHeight);
+    EXPECT_EQ(control->font().pixelSize(), designed.pixelHeight);
     EXPECT_TRUE(control->font().bold());
     EXPECT_EQ(control->palette().color(control->foregroundRole()), designed.textColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Description, EntryWindowControls,
-                         testing::Values(ControlCase{"Label1"}, ControlCase{"Label2"}, ControlCase{"Edit1"},
-                                         ControlCase{"Button1"}),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Design, EntryWindowControls,
+    testing::Values(
+        ControlCase{{"Label1"},
+                    {16, 32, 482, 23},
+                    true,
+                    QStringLiteral(u"ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ"),
+                    "Arial Black",
+                    16,
+                    Red},
+        ControlCase{{"Label2"}, {162, 58, 184, 23}, true, QStringLiteral(u"ЗАЧЕТНОЙ КНИЖКИ"), "Arial Black", 16, Red},
+        ControlCase{{"Edit1"}, {208, 104, 105, 47}, false, "1", "Arial", 35, WindowText},
+        ControlCase{{"Button1"}, {208, 168, 105, 33}, false, QStringLiteral(u"ВВОД"), "MS Sans Serif", 11, WindowText}),
+    ParamName());
 
 TEST_F(EntryWindowTest, EditBoxHasItsColourAndNoLengthLimit)
 {
@@ -208,17 +154,11 @@ TEST_F(EntryWindowTest, AClickInTheEditBoxPlacesTheCaret)
     EXPECT_EQ(Form1->Edit1->cursorPosition(), 3);
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedCase {
     bool onButton;  // otherwise the edit box has the focus
     Qt::Key key;
     bool presses;
 };
-
-void PrintTo(const KeyCase& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
 
 class EntryWindowKeys : public EntryWindowTest, public testing::WithParamInterface<KeyCase> {};
 
@@ -233,13 +173,13 @@ TEST_P(EntryWindowKeys, PressTheButtonOnlyWhenItHasTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EntryWindowKeys,
-                         testing::Values(KeyCase{"ReturnOnButton", true, Qt::Key_Return, true},
-                                         KeyCase{"KeypadEnterOnButton", true, Qt::Key_Enter, true},
-                                         KeyCase{"SpaceOnButton", true, Qt::Key_Space, true},
-                                         KeyCase{"EscapeOnButton", true, Qt::Key_Escape, false},
-                                         KeyCase{"ReturnInEditBox", false, Qt::Key_Return, false},
-                                         KeyCase{"KeypadEnterInEditBox", false, Qt::Key_Enter, false},
-                                         KeyCase{"EscapeInEditBox", false, Qt::Key_Escape, false}),
+                         testing::Values(KeyCase{{"ReturnOnButton"}, true, Qt::Key_Return, true},
+                                         KeyCase{{"KeypadEnterOnButton"}, true, Qt::Key_Enter, true},
+                                         KeyCase{{"SpaceOnButton"}, true, Qt::Key_Space, true},
+                                         KeyCase{{"EscapeOnButton"}, true, Qt::Key_Escape, false},
+                                         KeyCase{{"ReturnInEditBox"}, false, Qt::Key_Return, false},
+                                         KeyCase{{"KeypadEnterInEditBox"}, false, Qt::Key_Enter, false},
+                                         KeyCase{{"EscapeInEditBox"}, false, Qt::Key_Escape, false}),
                          ParamName());
 
 TEST_F(EntryWindowTest, APressShowsTheLabWorkWindowFilledAndHidesTheEntryWindow)

@@ -6,6 +6,7 @@
 #include "TPanel.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
+#include "global_window.h"
 #include "measurement_table.h"
 #include "qt_printing.h"
 #include "recording_host.h"
@@ -28,12 +29,7 @@ namespace {
 
 class LabWorkWindowTest : public testing::Test {
 protected:
-    LabWorkWindowTest() { Form2 = new TForm2; }
-    ~LabWorkWindowTest() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-    }
+    const GlobalWindow<TForm2> form2_{Form2};
 
     // The table as the Enter button fills it for the entry 37; returns what
     // was written where, keyed by column and row.
@@ -256,7 +252,7 @@ TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
 {
     RecordingHost host;
     SetFormHost(&host);
-    Form1 = new TForm1;
+    const GlobalWindow<TForm1> form1(Form1);
     host.mainForm = Form1;
     Form2->Show();
     Form1->SetVisible(false);
@@ -264,9 +260,6 @@ TEST_F(LabWorkWindowTest, ClosingTheWindowClosesTheMainWindowAndHidesItself)
     Form2->close();  // as the window's close button does
     EXPECT_EQ(host.terminations, 1);
     EXPECT_FALSE(Form2->isVisible());
-
-    delete Form1;
-    Form1 = nullptr;
 }
 
 TEST_F(LabWorkWindowTest, Screenshot)

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "accessible_header_cells.h"
+#include "global_window.h"
 #include "qt_printing.h"
 
 #include <QAccessible>
@@ -51,12 +52,7 @@ void ExpectAnnounced(const TForm* form, const std::vector<Expected>& expected)
 
 class EntryWindowAccessibilityTest : public testing::Test {
 protected:
-    EntryWindowAccessibilityTest() { Form1 = new TForm1; }
-    ~EntryWindowAccessibilityTest() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
+    const GlobalWindow<TForm1> form1_{Form1};
 };
 
 TEST_F(EntryWindowAccessibilityTest, EveryControlIsNamedAndTheFieldSaysWhatToType)
@@ -74,12 +70,7 @@ TEST_F(EntryWindowAccessibilityTest, EveryControlIsNamedAndTheFieldSaysWhatToTyp
 
 class LabWorkWindowAccessibilityTest : public testing::Test {
 protected:
-    LabWorkWindowAccessibilityTest() { Form2 = new TForm2; }
-    ~LabWorkWindowAccessibilityTest() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-    }
+    const GlobalWindow<TForm2> form2_{Form2};
 };
 
 TEST_F(LabWorkWindowAccessibilityTest, EveryControlIsNamedAndThePictureTheInstructionsAndTheTableAreDescribed)

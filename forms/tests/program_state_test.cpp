@@ -8,7 +8,7 @@ namespace {
 
 class ProgramStateTest : public user_locale::Settings {
 protected:
-    static void SetUpTestSuite() { user_locale::Compile("ru_RU", "ru_RU.UTF-8"); }
+    static void SetUpTestSuite() { user_locale::Compile("ru_RU"); }
 };
 
 // A fresh start: the sequence in its start-up state (its first draw is 130)

@@ -83,7 +83,8 @@ std::string RosterFileName(const std::string& path)
 // a server or on any desktop.
 int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFormat& format, char* program)
 {
-    const auto application = StartOffscreenApplication(program);
+    const auto application =
+        StartOffscreenApplication(program, "lab5-key: the PDF cannot be drawn: Qt's offscreen platform did not start");
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const KeyRequest& request : RequestsOf(options.entries, roster)) {

@@ -14,9 +14,9 @@ class DecimalSeparatorSetting : public user_locale::Settings {
 protected:
     static void SetUpTestSuite()
     {
-        user_locale::Compile("ru_RU", "ru_RU.UTF-8");
+        user_locale::Compile("ru_RU");
         // Its separator is the two-byte Arabic decimal separator U+066B.
-        user_locale::Compile("ps_AF", "ps_AF.UTF-8");
+        user_locale::Compile("ps_AF");
     }
 
     static char ReadWith(const char* variable, const std::string& locale)

@@ -3,8 +3,8 @@
 // build target runs this tool to regenerate it.
 #include "diagram_picture.h"
 #include "jpeg_writer.h"
+#include "offscreen_application.h"
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 
@@ -15,9 +15,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     // Only fonts are needed, never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto application = StartOffscreenApplication(argv[0], "draw_diagram: Qt's offscreen platform did not start");
     try {
         WriteJpeg(DrawDiagram(), argv[1]);
     } catch (const std::exception& e) {

@@ -3,8 +3,8 @@
 // `icon` build target runs it to regenerate the committed files.
 #include "ico_writer.h"
 #include "icon_motif.h"
+#include "offscreen_application.h"
 
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
 #include <exception>
@@ -28,9 +28,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto application = StartOffscreenApplication(argv[0], "draw_icon: Qt's offscreen platform did not start");
     const QString dir = QString::fromLocal8Bit(argv[1]) + '/';
     try {
         const IconMotif& motif = LabIconMotif();

@@ -1,10 +1,11 @@
 // The tables the answer key lab5-key prints, and for an entry that fails the
 // error box's message, as the key prints it for people.
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
+import { compileLocale } from "./compiled_locale.mjs";
 import { sourceDir } from "./page_fixture.mjs";
 
 const keyProgram = process.env.LAB5_KEY || path.join(sourceDir, "build", "key", "lab5-key");
@@ -80,22 +81,11 @@ export function errorBoxMessage(keyLine) {
 }
 
 // The environment of a user whose regional settings have the character as
-// decimal point (English otherwise): a locale compiled with localedef into a
-// temporary folder.
+// decimal point (English otherwise), compiled into a temporary folder.
 export function environmentWithDecimalPoint(character) {
     const folder = mkdtempSync(path.join(os.tmpdir(), "lab5-locale-"));
-    const code = character.codePointAt(0).toString(16).toUpperCase().padStart(4, "0");
-    const categories = ["LC_CTYPE", "LC_COLLATE", "LC_TIME", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER", "LC_NAME",
-                        "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"];
-    const source = categories.map((category) => `${category}\ncopy "en_US"\nEND ${category}\n`).join("")
-        + `LC_NUMERIC\ndecimal_point "<U${code}>"\nthousands_sep ""\ngrouping -1\nEND LC_NUMERIC\n`;
-    writeFileSync(path.join(folder, "source"), source);
-    const run = spawnSync("localedef", ["-i", path.join(folder, "source"), "-f", "UTF-8",
-                                        path.join(folder, "point.UTF-8")], { encoding: "utf-8" });
-    if (run.status !== 0) {
-        throw new Error(`localedef failed: ${run.error || run.stderr}`);
-    }
-    const environment = { ...process.env, LOCPATH: folder, LC_ALL: "point.UTF-8" };
+    const locale = compileLocale(folder, "--decimal-point", character.codePointAt(0).toString(16));
+    const environment = { ...process.env, LOCPATH: folder, LC_ALL: locale };
     delete environment.LC_NUMERIC;
     return environment;
 }

@@ -2,11 +2,9 @@
 // language: Chromium and Firefox through puppeteer-core (Firefox over
 // WebDriver BiDi), WebKit through its WebDriver (webkit_page.mjs).
 // LAB5_ENGINES ("chromium firefox") narrows the engines the tests run in.
-import { spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync } from "node:fs";
-import path from "node:path";
 import puppeteer from "puppeteer-core";
 
+import { compileLocale } from "./compiled_locale.mjs";
 import { startWebKit } from "./webkit_page.mjs";
 
 export const engines = (process.env.LAB5_ENGINES || "chromium firefox webkit").split(/[\s,]+/).filter(Boolean);
@@ -14,29 +12,13 @@ export const engines = (process.env.LAB5_ENGINES || "chromium firefox webkit").s
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 const firefox = process.env.FIREFOX || "/usr/bin/firefox-esr";
 
-// The locales WebKit takes the language from, built from Debian's locale
-// sources in a folder of the tests' own: the machine's own locales may lack
-// them. Built once, then kept.
+// The locales WebKit takes the language from, compiled in a folder of the
+// tests' own: the machine's own locales may lack them. Compiled once, then
+// kept.
 function locale(language, folder) {
     const name = { ru: "ru_RU", "en-US": "en_US" }[language];
     if (!name) throw new Error(`no locale for the language ${language}`);
-    const locale = `${name}.UTF-8`;
-    if (!existsSync(path.join(folder, locale))) {
-        mkdirSync(folder, { recursive: true });
-        // Built aside and moved in, so tests that start at once never see half a locale.
-        const aside = mkdtempSync(path.join(folder, ".building-"));
-        const run = spawnSync("localedef", ["-i", name, "-f", "UTF-8", path.join(aside, locale)],
-                              { encoding: "utf-8" });
-        if (run.status !== 0 && !existsSync(path.join(aside, locale, "LC_CTYPE"))) {
-            throw new Error(`localedef ${locale} failed: ${run.error || run.stderr}`);
-        }
-        try {
-            renameSync(path.join(aside, locale), path.join(folder, locale));
-        } catch (error) {
-            if (!existsSync(path.join(folder, locale))) throw error;
-        }
-        rmSync(aside, { recursive: true, force: true });
-    }
+    const locale = compileLocale(folder, name);
     return { LOCPATH: folder, LANG: locale, LC_ALL: locale, LANGUAGE: "" };
 }
 

@@ -50,9 +50,11 @@ class IconSizesTest(unittest.TestCase):
                 side = self.side * scale
                 self.assertLessEqual(side * 2 ** 0.5, 0.8 * size)
                 self.assertEqual(ours_rgba(maskable_icon(self.rows, size, SKY)),
-                                 magick_rgba(str(ICON), "-filter", "point", "-resize",
-                                             "%dx%d" % (side, side), "-background", "rgb%s" % (SKY,),
-                                             "-gravity", "center", "-extent", "%dx%d" % (size, size),
+                                 magick_rgba(str(ICON), "-filter", "point",
+                                             "-resize", "%dx%d" % (side, side),
+                                             "-background", "rgb%s" % (SKY,),
+                                             "-gravity", "center",
+                                             "-extent", "%dx%d" % (size, size),
                                              "-alpha", "remove", "-alpha", "on"))
 
     def test_refuses_what_it_cannot_scale_whole(self):

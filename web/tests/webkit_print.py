@@ -70,10 +70,12 @@ def main():
         if event == WebKit2.LoadEvent.FINISHED and entry is None:
             Poll()
         elif event == WebKit2.LoadEvent.FINISHED:
-            view.evaluate_javascript(Press % json.dumps(entry), -1, None, None, None, lambda *_: Poll())
+            view.evaluate_javascript(Press % json.dumps(entry), -1, None, None, None,
+                                     lambda *_: Poll())
 
     view.connect("load-changed", Loaded)
-    view.connect("load-failed", lambda _view, _event, uri, error: Fail("%s: %s" % (uri, error.message)))
+    view.connect("load-failed",
+                 lambda _view, _event, uri, error: Fail("%s: %s" % (uri, error.message)))
     GLib.timeout_add_seconds(120, lambda: Fail("timed out"))
     view.load_uri(url)
     Gtk.main()

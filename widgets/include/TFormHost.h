@@ -36,13 +36,15 @@ private:
 };
 
 // A host for forms that no application owns: no main window, nothing to
-// terminate; an error passes on to the caller, and a form closed for good
-// deletes itself.
+// terminate; an error passes on to the caller as it was thrown, and a form
+// closed for good deletes itself.
 class StandaloneFormHost : public TFormHost {
 public:
     TForm* MainForm() const override { return nullptr; }
     void Terminate() override {}
-    void HandleException(const Exception& error) override { throw error; }
+    // Inside a guard's catch handler, as the guards call it, rethrows the
+    // error being handled, of its own class; elsewhere throws the one given.
+    void HandleException(const Exception& error) override;
     void ReleaseForm(TForm* form) override;
 };
 

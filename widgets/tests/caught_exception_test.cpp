@@ -1,8 +1,10 @@
 #include "caught_exception.h"
 
 #include "TFormHost.h"
+#include "param_name.h"
 #include "recording_host.h"
 
+#include <exception>
 #include <functional>
 #include <gtest/gtest.h>
 #include <new>
@@ -14,16 +16,10 @@ using namespace lab5;
 
 namespace {
 
-struct Thrown {
-    const char* name;
+struct Thrown : NamedCase {
     std::function<void()> raise;
     std::string message;
 };
-
-void PrintTo(const Thrown& value, std::ostream* out)
-{
-    *out << '"' << value.name << '"';
-}
 
 class ErrorCaughtByTheGuard : public testing::TestWithParam<Thrown> {};
 
@@ -35,25 +31,34 @@ TEST_P(ErrorCaughtByTheGuard, ReachesTheHostAsAnException)
     EXPECT_EQ(host.shown, std::vector<std::string>{GetParam().message});
 }
 
-// Without an application the error passes on to whoever called the handler.
+// Without an application the error passes on to whoever called the handler:
+// the very object thrown, not a copy of its Exception part.
 TEST_P(ErrorCaughtByTheGuard, PassesOnWithoutAnApplication)
 {
+    std::exception_ptr raised;
     try {
-        CallHandler(GetParam().raise);
+        CallHandler([&] {
+            try {
+                GetParam().raise();
+            } catch (...) {
+                raised = std::current_exception();
+                throw;
+            }
+        });
         ADD_FAILURE() << "nothing passed on";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, GetParam().message);
+    } catch (...) {
+        EXPECT_EQ(std::current_exception(), raised);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorCaughtByTheGuard,
-                         testing::Values(Thrown{"Exception", [] { throw Exception("broken"); }, "broken"},
-                                         Thrown{"DerivedException",
+                         testing::Values(Thrown{{"Exception"}, [] { throw Exception("broken"); }, "broken"},
+                                         Thrown{{"DerivedException"},
                                                 [] { throw EConvertError("'x' is not a valid floating point value"); },
                                                 "'x' is not a valid floating point value"},
-                                         Thrown{"StandardError", [] { throw std::runtime_error("not ours"); }, ""},
-                                         Thrown{"AnythingElse", [] { throw 42; }, ""}),
-                         [](const testing::TestParamInfo<Thrown>& info) { return info.param.name; });
+                                         Thrown{{"StandardError"}, [] { throw std::runtime_error("not ours"); }, ""},
+                                         Thrown{{"AnythingElse"}, [] { throw 42; }, ""}),
+                         ParamName());
 
 // The toolkit's state after a failed allocation cannot be trusted for a box:
 // the failure goes on to the application, and the host shows nothing.

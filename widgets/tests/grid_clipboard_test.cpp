@@ -8,31 +8,29 @@
 
 namespace {
 
-struct Case {
-    const char* name;
+struct Case : NamedCase {
     CellBlock block;
     QString plain;
     // The rows of the HTML table.
     QString rows;
-    friend void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.name << '"'; }
 };
 
 const Case cases[] = {
-    {"OneCellLosesItsLeadingSpaces", {{"   37.04"}}, "37.04", "<tr><td>37.04</td></tr>"},
-    {"TrialNumbersAndARowOfValues",
+    {{"OneCellLosesItsLeadingSpaces"}, {{"   37.04"}}, "37.04", "<tr><td>37.04</td></tr>"},
+    {{"TrialNumbersAndARowOfValues"},
      {{"     1", "     2"}, {"   37.04", "   36.98"}},
      "1\t2\n37.04\t36.98",
      "<tr><td>1</td><td>2</td></tr><tr><td>37.04</td><td>36.98</td></tr>"},
-    {"EmptyCellsKeepTheirPlaces",
+    {{"EmptyCellsKeepTheirPlaces"},
      {{"", "  5", ""}, {"", "", ""}},
      "\t5\t\n\t\t",
      "<tr><td></td><td>5</td><td></td></tr><tr><td></td><td></td><td></td></tr>"},
-    {"InnerAndTrailingSpacesStayCyrillicToo",
+    {{"InnerAndTrailingSpacesStayCyrillicToo"},
      {{"НИЖН. МЕТКА, h2 (мм) "}},
      "НИЖН. МЕТКА, h2 (мм) ",
      "<tr><td>НИЖН. МЕТКА, h2 (мм) </td></tr>"},
-    {"OnlySpacesAreLeadingSpaces", {{"\t 1.5E-5"}}, "\t 1.5E-5", "<tr><td>\t 1.5E-5</td></tr>"},
-    {"MarkupIsEscapedInHtmlOnly", {{" a<b & \"c\""}}, "a<b & \"c\"", "<tr><td>a&lt;b &amp; &quot;c&quot;</td></tr>"},
+    {{"OnlySpacesAreLeadingSpaces"}, {{"\t 1.5E-5"}}, "\t 1.5E-5", "<tr><td>\t 1.5E-5</td></tr>"},
+    {{"MarkupIsEscapedInHtmlOnly"}, {{" a<b & \"c\""}}, "a<b & \"c\"", "<tr><td>a&lt;b &amp; &quot;c&quot;</td></tr>"},
 };
 
 class GridClipboardTest : public ::testing::TestWithParam<Case> {};

@@ -5,20 +5,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/key_checks.cmake)
 
 # English settings but for the decimal point, the character with the code
-# point given (four hexadecimal digits); sets the locale variables to them.
+# point given (hexadecimal), compiled by COMPILE_LOCALE; sets the locale
+# variables to them.
 function(use_decimal_point code)
-  set(source "")
-  foreach(category LC_CTYPE LC_COLLATE LC_TIME LC_MONETARY LC_MESSAGES LC_PAPER LC_NAME LC_ADDRESS
-                   LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION)
-    string(APPEND source "${category}\ncopy \"en_US\"\nEND ${category}\n")
-  endforeach()
-  string(APPEND source "LC_NUMERIC\ndecimal_point \"<U${code}>\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n")
-  if(NOT EXISTS ${OUT}/point${code}.UTF-8/LC_NUMERIC)
-    file(WRITE ${OUT}/point${code} "${source}")
-    run_expecting(0 localedef -i ${OUT}/point${code} -f UTF-8 ${OUT}/point${code}.UTF-8)
+  execute_process(COMMAND bash ${COMPILE_LOCALE} ${OUT} --decimal-point ${code}
+                  OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "compile-locale ${code} ended with ${status}")
   endif()
   set(ENV{LOCPATH} ${OUT})
-  set(ENV{LC_ALL} point${code}.UTF-8)
+  set(ENV{LC_ALL} ${name})
 endfunction()
 
 file(MAKE_DIRECTORY ${OUT})

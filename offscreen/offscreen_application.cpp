@@ -11,6 +11,8 @@ namespace {
 
 // The private runtime folder while Qt starts, empty when none is needed.
 std::string startupRuntimeFolder;
+// The line that ends the program where the platform does not start.
+const char* startupFailure = nullptr;
 
 void RemoveStartupRuntimeFolder()
 {
@@ -21,24 +23,25 @@ void RemoveStartupRuntimeFolder()
     startupRuntimeFolder.clear();
 }
 
-// Qt's messages while the platform starts explain its plugins, not the key;
-// a fatal one ends the program here, as Qt would abort after it.
+// Qt's messages while the platform starts explain its plugins, not the
+// program; a fatal one ends the program here, as Qt would abort after it.
 void StartupMessage(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     if (type != QtFatalMsg)
         return;
     RemoveStartupRuntimeFolder();
-    std::fputs("lab5-key: the PDF cannot be drawn: Qt's offscreen platform did not start\n", stderr);
+    std::fprintf(stderr, "%s\n", startupFailure);
     std::_Exit(1);
 }
 
 }  // namespace
 
-std::unique_ptr<QGuiApplication> StartOffscreenApplication(char* program)
+std::unique_ptr<QGuiApplication> StartOffscreenApplication(char* program, const char* failure)
 {
+    startupFailure = failure;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        std::string folder = QDir::tempPath().toStdString() + "/lab5-key.XXXXXX";
+        std::string folder = QDir::tempPath().toStdString() + "/lab5-offscreen.XXXXXX";
         if (mkdtemp(folder.data())) {
             startupRuntimeFolder = folder;
             setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
