@@ -146,7 +146,8 @@ std::string RosterShownName(const std::string& path)
 }
 
 // The roster, with a line on standard error for each row that gives no
-// student; nothing, after a line with the reason, where it cannot be read.
+// student and each doubt or note about its reading; nothing, after a line
+// with the reason, where it cannot be read.
 std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumns& columns)
 {
     try {
@@ -183,7 +184,7 @@ int Run(int argc, char** argv)
     const Roster* const students = roster ? &*roster : nullptr;
     const int status = options.format == KeyFormat::Pdf ? WritePdfKey(options, students, format, argv[0])
                                                         : WriteStreamKey(options, students, format);
-    return std::max(status, roster && !roster->problems.empty() ? 1 : 0);
+    return std::max(status, roster && HasProblems(*roster) ? 1 : 0);
 }
 
 // Exit status: 0 when every entry gave a table and everything was written,
