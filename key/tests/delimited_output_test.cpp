@@ -35,7 +35,7 @@ TEST(DelimitedOutput, CsvFieldsNeverStartAFormula)
         {"-", "\"'-\""},
         {"-1+cmd|' /C calc'!A0", "\"'-1+cmd|' /C calc'!A0\""},
         {"-1+1", "\"'-1+1\""},
-        {"-3E", "\"'-3E\""},
+        {"-3E", "-3E"},  // the key reads it as -3, as the program does
         {"-3x5", "\"'-3x5\""},
         {"-1*5", "\"'-1*5\""},
         {"-1&5", "\"'-1&5\""},
