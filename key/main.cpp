@@ -216,9 +216,12 @@ int Run(int argc, char** argv)
 }
 
 // Exit status: 0 when every entry gave a table and everything was written,
-// 1 when an entry or a roster's row failed or the output could not be
-// written whole, 2 for a command line that cannot be taken or a roster that
-// cannot be read.
+// 1 when an entry or a roster's row failed, the roster's reading is in
+// doubt or the output could not be written whole, 2 for a command line that
+// cannot be taken or a roster that cannot be read or would be written over.
+// A reader of standard output that has gone ends the program by SIGPIPE, as
+// it ends any filter; where that signal is ignored, the write fails and the
+// status is 1.
 int Main(int argc, char** argv)
 {
     ReserveClosedStandardDescriptors();
