@@ -182,7 +182,9 @@ for (const engine of engines) {
                     const args = ["--roster", name, ...(columns ? ["--columns", columns] : [])];
                     const run = spawnSync(process.env.LAB5_KEY, args, { cwd: folder, encoding: "utf-8" });
                     assert.equal(run.status, status, name);
-                    const reason = run.stderr.split("\n")[0].replace(/^lab5-key: /, "");
+                    // The reason is the first line but the header's note.
+                    const reason = run.stderr.split("\n").find((line) => !line.endsWith("taken as the header, "
+                        + "not as a student")).replace(/^lab5-key: /, "");
                     assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
                                  `Ключ не составлен: ${reason}`, name);
                     assert.equal(await screenText(page), "", name);
