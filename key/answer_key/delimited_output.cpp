@@ -1,5 +1,7 @@
 #include "delimited_output.h"
 
+#include "number_reading.h"
+
 #include <string>
 #include <string_view>
 
@@ -31,46 +33,13 @@ std::string TsvField(const std::string& field)
     return escaped;
 }
 
-bool IsDigit(char c)
+// A number as the key reads entries, with a separator that is no operator
+// in a spreadsheet's formula: one the spreadsheet takes as a number, not
+// one it computes.
+bool IsNumber(std::string_view field)
 {
-    return c >= '0' && c <= '9';
-}
-
-// A number as the key writes and reads them: digits with at most one
-// separator between them (any character but a digit, a sign or E, as
-// --separator allows), and an exponent.
-bool IsNegativeNumber(std::string_view field)
-{
-    if (field.empty() || field[0] != '-')
-        return false;
-    std::size_t at = 1;
-    auto digits = [&] {
-        const std::size_t start = at;
-        while (at < field.size() && IsDigit(field[at]))
-            ++at;
-        return at - start;
-    };
-    std::size_t mantissa = digits();
-    if (at < field.size() && field[at] > ' ' && field[at] <= '~'
-        && std::string_view("Ee+-").find(field[at]) == std::string_view::npos) {
-        ++at;  // the separator
-        const std::size_t fraction = digits();
-        if (fraction == 0)
-            return false;
-        mantissa += fraction;
-    }
-    if (mantissa == 0)
-        return false;
-    if (at < field.size()) {
-        if (field[at] != 'E' && field[at] != 'e')
-            return false;
-        ++at;
-        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
-            ++at;
-        if (digits() == 0)
-            return false;
-    }
-    return at == field.size();
+    Extended value;
+    return TryReadNumber(field, NumberFormat{'.'}, value) || TryReadNumber(field, NumberFormat{','}, value);
 }
 
 // A spreadsheet would run a field that starts so as a formula.
@@ -86,7 +55,7 @@ bool StartsAsFormula(std::string_view field)
     case '\r':
         return true;
     case '-':
-        return !IsNegativeNumber(field);
+        return !IsNumber(field);
     default:
         return false;
     }

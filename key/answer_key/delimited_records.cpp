@@ -21,6 +21,55 @@ void SkipLineEnd(std::string_view text, std::size_t& at)
     ++at;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A quoted field read from its opening quote at `at`.
+struct QuotedField {
+    std::string text;          // with doubled quotes single
+    std::size_t end = 0;       // past the closing quote, or the end of the text
+    std::size_t lineEnds = 0;  // inside it
+    bool closed = false;
+    // A line after its first holds the delimiter with a digit after it.
+    bool overAnotherRow = false;
+};
+
+QuotedField ReadQuotedField(std::string_view text, std::size_t at, char delimiter)
+{
+    QuotedField field;
+    bool laterLine = false;
+    bool delimiterOnLine = false;
+    for (++at; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') {
+            if (at + 1 < text.size() && text[at + 1] == '"') {
+                field.text += '"';
+                ++at;
+                continue;
+            }
+            field.closed = true;
+            ++at;
+            break;
+        }
+        if (IsLineEnd(c)) {
+            ++field.lineEnds;
+            laterLine = true;
+            delimiterOnLine = false;
+            if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+                field.text += text[at++];
+        } else if (laterLine && c == delimiter) {
+            delimiterOnLine = true;
+        } else if (delimiterOnLine && IsDigit(c)) {
+            field.overAnotherRow = true;
+        }
+        field.text += text[at];
+    }
+    field.end = at;
+    return field;
+}
+
 }  // namespace
 
 char DetectDelimiter(std::string_view text)
@@ -63,26 +112,15 @@ std::vector<DelimitedRecord> ReadDelimitedRecords(std::string_view text, char de
         for (;;) {
             std::string field;
             if (at < text.size() && text[at] == '"') {
-                for (++at;; ++at) {
-                    if (at == text.size()) {
-                        record.unclosedQuote = true;
-                        break;
-                    }
-                    if (text[at] == '"') {
-                        if (at + 1 < text.size() && text[at + 1] == '"') {
-                            field += '"';
-                            ++at;
-                            continue;
-                        }
-                        ++at;
-                        break;
-                    }
-                    if (IsLineEnd(text[at])) {
-                        ++line;
-                        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-                            field += text[at++];
-                    }
-                    field += text[at];
+                QuotedField quoted = ReadQuotedField(text, at, delimiter);
+                if (!quoted.overAnotherRow) {
+                    field = std::move(quoted.text);
+                    at = quoted.end;
+                    line += quoted.lineEnds;
+                    record.unclosedQuote = !quoted.closed;
+                } else if (record.strayQuoteEnd == 0) {
+                    const bool endsWithLineEnd = !quoted.closed && IsLineEnd(text.back());
+                    record.strayQuoteEnd = line + quoted.lineEnds - (endsWithLineEnd ? 1 : 0);
                 }
             }
             while (at < text.size() && text[at] != delimiter && !IsLineEnd(text[at]))

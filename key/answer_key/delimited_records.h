@@ -3,7 +3,9 @@
 // the delimiters they use): fields split by the delimiter, records by line
 // ends (CRLF, LF or CR), and a field that starts with a quote runs to the
 // quote that closes it, so it may hold the delimiter, line ends and quotes
-// (doubled).
+// (doubled). A quote that would run over a later line's delimiter with a
+// digit after it is taken for a stray one: a quoted name does not hold
+// another row's number, so the lines are read as they stand.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@ struct DelimitedRecord {
     std::size_t line = 0;  // of the text, from 1, where the record starts
     std::vector<std::string> fields;
     bool unclosedQuote = false;  // a quoted field ran to the end of the text
+    // Where a stray quote at the start of one of its fields would have run
+    // to: the line of its closing quote, or the text's last line; 0 where
+    // there is none. The quote is then kept as a character of the field.
+    std::size_t strayQuoteEnd = 0;
 };
 
 // The delimiter of the first row that is not empty: a tab, else a semicolon,

@@ -16,6 +16,8 @@ std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, cons
 
 std::string DescribedProblem(std::string_view rosterName, const RosterProblem& problem)
 {
+    if (problem.line == 0)
+        return std::string(rosterName) + ": " + problem.message;
     return std::string(rosterName) + ", line " + std::to_string(problem.line) + ": " + problem.message;
 }
 

@@ -19,8 +19,9 @@ struct KeyRequest {
 // roster, when not null, must outlive them).
 std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, const Roster* roster);
 
-// A row that gave no student, as the teacher is told of it: the roster's
-// name as shown, the line and the reason.
+// A row that gave no student, or a doubt or note, as the teacher is told of
+// it: the roster's name as shown, the line (none for the whole roster) and
+// the reason.
 std::string DescribedProblem(std::string_view rosterName, const RosterProblem& problem);
 
 // What the teacher is told of a roster whose file or text cannot be read.

@@ -1,6 +1,7 @@
 #include "roster_reading.h"
 
 #include "delimited_records.h"
+#include "record_book_column.h"
 #include "record_book_entry.h"
 
 #include <algorithm>
@@ -29,16 +30,32 @@ bool IsBlank(const DelimitedRecord& record)
         record.fields.begin(), record.fields.end(), [](const std::string& field) { return Trimmed(field).empty(); });
 }
 
+std::string StrayQuoteMessage(std::size_t end)
+{
+    return "a quote opened on this line would run to line " + std::to_string(end)
+           + ", over rows with numbers of their own: each line is read as a row, the quote as a character";
+}
+
 }  // namespace
+
+bool HasProblems(const Roster& roster)
+{
+    return std::any_of(
+        roster.problems.begin(), roster.problems.end(), [](const RosterProblem& problem) { return !problem.note; });
+}
 
 Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
 {
     const RosterText decoded = DecodeRosterText(bytes);
     Roster roster;
+    if (!decoded.doubt.empty())
+        roster.problems.push_back({decoded.doubtLine, decoded.doubt, false});
     bool first = true;
     for (const DelimitedRecord& record : ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text))) {
+        if (record.strayQuoteEnd != 0)
+            roster.problems.push_back({record.line, StrayQuoteMessage(record.strayQuoteEnd), false});
         if (record.unclosedQuote) {
-            roster.problems.push_back({record.line, "a quoted field is not closed before the end of the file"});
+            roster.problems.push_back({record.line, "a quoted field is not closed before the end of the file", false});
             continue;
         }
         if (IsBlank(record))
@@ -46,8 +63,10 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
         const std::string_view name = Field(record, columns.name);
         const std::string_view number = Field(record, columns.number);
         const auto entry = EntryFromRecordBookNumber(number);
-        if (std::exchange(first, false) && !entry)
-            continue;  // the header
+        if (std::exchange(first, false) && (!entry || LetterCount(number) > 0)) {
+            roster.problems.push_back({record.line, "taken as the header, not as a student", true});
+            continue;
+        }
         std::string problem;
         if (name.empty())
             problem = "no name in column " + std::to_string(columns.name);
@@ -55,11 +74,16 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
             problem += (problem.empty() ? "no" : ", and no") + std::string(" digit of a record-book number in column ")
                        + std::to_string(columns.number);
         if (!problem.empty()) {
-            roster.problems.push_back({record.line, problem});
+            roster.problems.push_back({record.line, problem, false});
             continue;
         }
         roster.students.push_back({record.line, std::string(name), std::string(number), *entry});
     }
+    if (const auto doubt = NumberColumnDoubt(roster.students, columns.number))
+        roster.problems.push_back({0, *doubt, false});
+    std::stable_sort(roster.problems.begin(),
+                     roster.problems.end(),
+                     [](const RosterProblem& a, const RosterProblem& b) { return a.line < b.line; });
     return roster;
 }
 

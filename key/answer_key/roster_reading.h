@@ -27,23 +27,31 @@ struct RosterStudent {
     std::string entry;     // EntryFromRecordBookNumber(number)
 };
 
-// A row that gives no student, and why.
+// A row that gives no student, or a doubt about the roster's reading that
+// the teacher should check, and why; or a note of how it was read.
 struct RosterProblem {
-    std::size_t line = 0;
+    std::size_t line = 0;  // 0 for the roster as a whole
     std::string message;
+    bool note = false;  // the roster was read as it should be
 };
 
 struct Roster {
     std::vector<RosterStudent> students;  // in the order of the file
-    std::vector<RosterProblem> problems;  // likewise
+    std::vector<RosterProblem> problems;  // the roster's first, then by line
 };
+
+// Whether any problem is more than a note.
+bool HasProblems(const Roster& roster);
 
 // The text is decoded as DecodeRosterText does (which may throw
 // RosterTextError) and split as DetectDelimiter and ReadDelimitedRecords do.
 // Rows whose fields are all blank are skipped. The first other row is a
-// header when its number column holds no digit, and is skipped too. Every
-// other row gives a student, or a problem when its name is blank, its number
-// column holds no digit, or a quoted field in it is never closed.
+// student only when its number column holds digits and no letters;
+// otherwise it is the header, skipped with a note. Every other row gives a
+// student, or a problem when its name is blank, its number column holds no
+// digit, or a quoted field in it is never closed. A stray quote, a guessed
+// encoding and a number column that looks like another are problems too,
+// though the students are read.
 Roster ReadRoster(std::string_view bytes, const RosterColumns& columns = {});
 
 }  // namespace lab5

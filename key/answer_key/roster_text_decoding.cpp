@@ -2,6 +2,7 @@
 
 #include "utf8_code_points.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lab5 {
@@ -10,15 +11,58 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsUtf8(std::string_view text)
+// The bytes above ASCII that stand in UTF-8 sequences and those that do not,
+// and where the first of these is.
+struct Utf8Bytes {
+    std::size_t valid = 0;
+    std::size_t invalid = 0;
+    std::size_t firstInvalid = std::string_view::npos;
+};
+
+Utf8Bytes CountUtf8Bytes(std::string_view text)
 {
+    Utf8Bytes count;
     for (std::size_t at = 0; at < text.size();) {
         const auto decoded = DecodeUtf8At(text, at);
-        if (!decoded)
-            return false;
+        if (!decoded) {
+            if (count.invalid++ == 0)
+                count.firstInvalid = at;
+            ++at;
+            continue;
+        }
+        if (decoded->second > 1)
+            count.valid += decoded->second;
         at += decoded->second;
     }
-    return true;
+    return count;
+}
+
+// UTF-16 holds a NUL byte in every character of ASCII, so in every line of
+// a roster; other text holds one by accident, if at all.
+bool MostLinesHoldNul(std::string_view bytes)
+{
+    std::size_t lines = 0;
+    std::size_t withNul = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        ++lines;
+        if (bytes.substr(start, end - start).find('\0') != std::string_view::npos)
+            ++withNul;
+        start = end + 1;
+    }
+    return withNul * 2 > lines;
+}
+
+// The line of the byte at `at`, from 1, counted as the records are: CRLF,
+// LF and CR each end one.
+std::size_t LineAt(std::string_view text, std::size_t at)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
 }
 
 // Windows-1251 from 0x80 to 0xBF; 0xC0 to 0xFF are А to я in order.
@@ -52,11 +96,29 @@ RosterText DecodeRosterText(std::string_view bytes)
 {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         throw RosterTextError("it is UTF-16 text, which is not read; save it as CSV (UTF-8 or Windows-1251)");
-    if (bytes.starts_with(Utf8ByteOrderMark) && IsUtf8(bytes.substr(Utf8ByteOrderMark.size())))
-        return {std::string(bytes.substr(Utf8ByteOrderMark.size())), RosterEncoding::Utf8WithBom};
-    if (IsUtf8(bytes))
-        return {std::string(bytes), RosterEncoding::Utf8};
-    return {FromWindows1251(bytes), RosterEncoding::Windows1251};
+    if (MostLinesHoldNul(bytes))
+        throw RosterTextError("it holds NUL bytes in most lines, as UTF-16 text without a byte-order mark does, "
+                              "which is not read; save it as CSV (UTF-8 or Windows-1251)");
+    const bool marked = bytes.starts_with(Utf8ByteOrderMark);
+    const std::string_view body = marked ? bytes.substr(Utf8ByteOrderMark.size()) : bytes;
+    const Utf8Bytes utf8 = CountUtf8Bytes(body);
+    RosterText text;
+    if (utf8.firstInvalid == std::string_view::npos) {
+        text.text = body;
+        text.encoding = marked ? RosterEncoding::Utf8WithBom : RosterEncoding::Utf8;
+        return text;
+    }
+    text.text = FromWindows1251(body);
+    text.encoding = RosterEncoding::Windows1251;
+    if (marked)
+        text.doubt = "the file starts with UTF-8's byte-order mark, but a byte on this line is no UTF-8: "
+                     "it is read as Windows-1251, and its names may be garbled";
+    else if (utf8.valid > utf8.invalid)
+        text.doubt = "a byte on this line is no UTF-8, though most of the file is: it is read as Windows-1251, "
+                     "and its names may be garbled";
+    if (!text.doubt.empty())
+        text.doubtLine = LineAt(body, utf8.firstInvalid);
+    return text;
 }
 
 }  // namespace lab5

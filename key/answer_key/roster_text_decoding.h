@@ -13,6 +13,11 @@ enum class RosterEncoding { Utf8, Utf8WithBom, Windows1251 };
 struct RosterText {
     std::string text;  // UTF-8, without the byte-order mark
     RosterEncoding encoding = RosterEncoding::Utf8;
+    // Why Windows-1251 was a guess against the file's UTF-8 mark or against
+    // most of its other bytes, and the line of the first byte that is no
+    // UTF-8; empty where the encoding is beyond doubt.
+    std::string doubt;
+    std::size_t doubtLine = 0;
 };
 
 // Bytes that cannot be taken as a roster's text; the message says why.
@@ -23,8 +28,10 @@ public:
 
 // Bytes that are valid UTF-8 (after a byte-order mark, if there is one) are
 // UTF-8; any others are Windows-1251, as the WHATWG encoding standard maps it
-// (0x98, unassigned, becomes U+0098). A UTF-16 byte-order mark is refused:
-// read as either, such a file would give names of scattered letters.
+// (0x98, unassigned, becomes U+0098), without the UTF-8 mark should they
+// start with one. UTF-16 is refused, by its byte-order mark or by NUL bytes
+// in most lines: read as either, such a file would give names of scattered
+// letters.
 RosterText DecodeRosterText(std::string_view bytes);
 
 }  // namespace lab5

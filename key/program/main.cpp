@@ -5,6 +5,7 @@
 #include "key_options.h"
 #include "key_requests.h"
 #include "output_descriptor.h"
+#include "roster_overwrite.h"
 #include "roster_reading.h"
 #include "stream_formats.h"
 #include "visible_controls.h"
@@ -20,7 +21,9 @@
 #include <vector>
 
 #ifdef LAB5_KEY_PDF
+#include "memory_limits.h"
 #include "offscreen_application.h"
+#include "output_file.h"
 #include "pdf_output.h"
 #endif
 
@@ -52,6 +55,11 @@ void ReserveClosedStandardDescriptors()
 #endif
 }
 
+std::string RosterShownName(const std::string& path)
+{
+    return path == "-" ? "standard input" : WithVisibleControls(path);
+}
+
 #ifdef LAB5_KEY_PDF
 
 // Today's date as a grading sheet shows it, in the local time.
@@ -78,21 +86,42 @@ std::string RosterFileName(const std::string& path)
     return folder == std::string::npos ? path : path.substr(folder + 1);
 }
 
+// The roster's lines about its rows that gave no student and its doubts, as
+// standard error has them, for the sheet's first page.
+std::vector<std::string> SheetProblems(const Roster& roster, const std::string& path)
+{
+    std::vector<std::string> lines;
+    for (const RosterProblem& problem : roster.problems) {
+        if (!problem.note)
+            lines.push_back(DescribedProblem(RosterShownName(path), problem));
+    }
+    return lines;
+}
+
 // Fonts and painting need a Qt application but never a display: Qt's
 // offscreen platform serves, so a key can be made in a terminal session, on
-// a server or on any desktop.
+// a server or on any desktop. What could make Qt fail on its way is checked
+// before it starts.
 int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFormat& format, char* program)
 {
+    const std::vector<KeyRequest> requests = RequestsOf(options.entries, roster);
+    CheckOutputDescriptor(options.output);
+    ReservePdfMemory(requests.size());
     const auto application =
         StartOffscreenApplication(program, "lab5-key: the PDF cannot be drawn: Qt's offscreen platform did not start");
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
-    for (const KeyRequest& request : RequestsOf(options.entries, roster)) {
+    for (const KeyRequest& request : requests) {
         keys.push_back(MakeAnswerKey(request.entry, format, options.failedBefore));
         anyFailed |= keys.back().failed;
     }
     if (roster)
-        WriteRosterPdf(options.output, roster->students, keys, RosterFileName(*options.roster), Today());
+        WriteRosterPdf(options.output,
+                       roster->students,
+                       keys,
+                       SheetProblems(*roster, *options.roster),
+                       RosterFileName(*options.roster),
+                       Today());
     else
         WritePdf(options.output, keys);
     if (options.output == "-")
@@ -139,13 +168,9 @@ char KeySeparatorFromSettings()
     return UserDecimalSeparator();
 }
 
-std::string RosterShownName(const std::string& path)
-{
-    return path == "-" ? "standard input" : WithVisibleControls(path);
-}
-
 // The roster, with a line on standard error for each row that gives no
-// student; nothing, after a line with the reason, where it cannot be read.
+// student and each doubt or note about its reading; nothing, after a line
+// with the reason, where it cannot be read.
 std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumns& columns)
 {
     try {
@@ -168,6 +193,11 @@ int Run(int argc, char** argv)
         CloseChecked(StandardOutputDescriptor, StandardOutput);
         return 0;
     }
+    if (options.roster && OutputIsRoster(options.output, *options.roster)) {
+        std::cerr << "lab5-key: --output names the roster " << RosterShownName(*options.roster)
+                  << ", which it would write over\n";
+        return 2;
+    }
     std::optional<Roster> roster;
     if (options.roster) {
         roster = ReadRosterFile(*options.roster, options.columns.value_or(RosterColumns{}));
@@ -182,13 +212,16 @@ int Run(int argc, char** argv)
     const Roster* const students = roster ? &*roster : nullptr;
     const int status = options.format == KeyFormat::Pdf ? WritePdfKey(options, students, format, argv[0])
                                                         : WriteStreamKey(options, students, format);
-    return std::max(status, roster && !roster->problems.empty() ? 1 : 0);
+    return std::max(status, roster && HasProblems(*roster) ? 1 : 0);
 }
 
 // Exit status: 0 when every entry gave a table and everything was written,
-// 1 when an entry or a roster's row failed or the output could not be
-// written whole, 2 for a command line that cannot be taken or a roster that
-// cannot be read.
+// 1 when an entry or a roster's row failed, the roster's reading is in
+// doubt or the output could not be written whole, 2 for a command line that
+// cannot be taken or a roster that cannot be read or would be written over.
+// A reader of standard output that has gone ends the program by SIGPIPE, as
+// it ends any filter; where that signal is ignored, the write fails and the
+// status is 1.
 int Main(int argc, char** argv)
 {
     ReserveClosedStandardDescriptors();

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -120,7 +122,26 @@ bool RenameKeepsIdentity(const fs::path& file, const struct stat& status)
 // The temporary file while it is being written, removed if a signal ends
 // the program meanwhile: only async-signal-safe calls may touch it then.
 std::array<char, PATH_MAX> pendingTemporary{};
-constexpr std::array<int, 3> EndingSignals = {SIGTERM, SIGINT, SIGHUP};
+
+// Every signal whose default action ends the program, the real-time ones
+// included; those that stop it or are ignored leave the file be.
+bool EndsTheProgram(int signal)
+{
+    switch (signal) {
+    case SIGKILL:
+    case SIGSTOP:
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:
+    case SIGCONT:
+    case SIGCHLD:
+    case SIGURG:
+    case SIGWINCH:
+        return false;
+    default:
+        return signal < 32 || (signal >= SIGRTMIN && signal <= SIGRTMAX);
+    }
+}
 
 extern "C" void RemovePendingTemporary(int signal)
 {
@@ -139,23 +160,25 @@ public:
         struct sigaction removing {};
         removing.sa_handler = RemovePendingTemporary;
         sigemptyset(&removing.sa_mask);
-        for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-            sigaction(EndingSignals[i], nullptr, &previous_[i]);
-            if (previous_[i].sa_handler != SIG_IGN)
-                sigaction(EndingSignals[i], &removing, nullptr);
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction previous {};
+            if (!EndsTheProgram(signal) || sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
+                continue;
+            if (sigaction(signal, &removing, nullptr) == 0)
+                previous_.push_back({signal, previous});
         }
     }
     ~TemporaryFileGuard()
     {
         pendingTemporary[0] = '\0';
-        for (std::size_t i = 0; i < EndingSignals.size(); ++i)
-            sigaction(EndingSignals[i], &previous_[i], nullptr);
+        for (const auto& [signal, previous] : previous_)
+            sigaction(signal, &previous, nullptr);
     }
     TemporaryFileGuard(const TemporaryFileGuard&) = delete;
     TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
 
 private:
-    std::array<struct sigaction, EndingSignals.size()> previous_{};
+    std::vector<std::pair<int, struct sigaction>> previous_;
 };
 
 void WriteAndClose(int descriptor, std::string_view data, const std::string& path)
@@ -238,6 +261,15 @@ void WriteOwnDescriptor(const std::string& path, int descriptor, std::string_vie
 }
 
 }  // namespace
+
+void CheckOutputDescriptor(const std::string& path)
+{
+    if (path == "-")
+        return;
+    const Target target = Resolve(path);
+    if (target.kind == Target::OwnDescriptor && fcntl(target.descriptor, F_GETFD) == -1)
+        throw CannotWrite(path, EBADF);
+}
 
 void WriteFile(const std::string& path, std::string_view data)
 {

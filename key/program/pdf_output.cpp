@@ -156,6 +156,38 @@ public:
         DrawFooter(page, pages);
     }
 
+    // The roster's problems, filled from the top of the sheet's first page,
+    // below its heading, and on to further pages where they are many.
+    std::vector<std::vector<QString>> ProblemPages(const std::vector<std::string>& problems)
+    {
+        std::vector<std::vector<QString>> pages;
+        qreal top = contentBottom_;
+        for (const std::string& problem : problems) {
+            const QString line = Shortened(FromUtf8(problem), ErrorLength);
+            const qreal height = TextHeight(line, textFont_) + Mm(1);
+            if (pages.empty() || top + height > contentBottom_) {
+                pages.emplace_back();
+                top = pages.size() == 1 ? ProblemHeadingHeight() : 0;
+            }
+            pages.back().push_back(line);
+            top += height;
+        }
+        return pages;
+    }
+
+    void DrawProblemPage(const std::vector<QString>& lines, const QString& source, std::size_t page, std::size_t pages)
+    {
+        qreal top = 0;
+        if (page == 0) {
+            top += DrawText(Title, textFont_, 0) + Mm(2);
+            top += DrawText(ProblemHeading(), headingFont_, top) + Mm(1);
+            top += DrawText(source, textFont_, top) + EntryGap;
+        }
+        for (const QString& line : lines)
+            top += DrawText(line, textFont_, top, QColor(0xA0, 0, 0)) + Mm(1);
+        DrawFooter(page, pages);
+    }
+
     void DrawPage(std::size_t page, const std::vector<const AnswerKey*>& keys, std::size_t pages)
     {
         qreal top = 0;
@@ -183,6 +215,16 @@ private:
         painter_.setPen(colour);
         painter_.drawText(QRectF(0, top, width_, height), text, Wrapping());
         return height;
+    }
+
+    static QString ProblemHeading()
+    {
+        return QStringLiteral("Строки списка, по которым ключ не составлен, и замечания к списку");
+    }
+    qreal ProblemHeadingHeight()
+    {
+        return TextHeight(Title, textFont_) + Mm(2) + TextHeight(ProblemHeading(), headingFont_) + Mm(1)
+               + TextHeight(QStringLiteral("Список группы"), textFont_) + EntryGap;
     }
 
     qreal TitleHeight()
@@ -340,15 +382,25 @@ void WritePdf(const std::string& path, const std::vector<AnswerKey>& keys)
 }
 
 void WriteRosterPdf(const std::string& path, const std::vector<RosterStudent>& students,
-                    const std::vector<AnswerKey>& keys, const std::string& rosterName, const std::string& date)
+                    const std::vector<AnswerKey>& keys, const std::vector<std::string>& problems,
+                    const std::string& rosterName, const std::string& date)
 {
     const QString source =
         QStringLiteral("Список группы: %1, %2").arg(FromUtf8(WithVisibleControls(rosterName)), FromUtf8(date));
     WriteDocument(path, [&](KeyDocument& document, QPdfWriter& writer) {
-        for (std::size_t page = 0; page < students.size(); ++page) {
+        const auto problemPages = document.ProblemPages(problems);
+        const std::size_t pages = problemPages.size() + students.size();
+        std::size_t page = 0;
+        for (const std::vector<QString>& lines : problemPages) {
             if (page > 0)
                 writer.newPage();
-            document.DrawStudentPage(students[page], keys[page], source, page, students.size());
+            document.DrawProblemPage(lines, source, page, pages);
+            ++page;
+        }
+        for (std::size_t student = 0; student < students.size(); ++student, ++page) {
+            if (page > 0)
+                writer.newPage();
+            document.DrawStudentPage(students[student], keys[student], source, page, pages);
         }
     });
 }

@@ -14,7 +14,10 @@ void WritePdf(const std::string& path, const std::vector<lab5::AnswerKey>& keys)
 
 // A roster's keys, keys[i] being students[i]'s: one student to a page, with
 // the name, the entry and the record-book number above the table, and the
-// roster's file name and the date (as given) below them. Written as WritePdf
-// writes.
+// roster's file name and the date (as given) below them. The roster's
+// problems, as told on standard error, come first, from the first page on,
+// so that a teacher grading from paper sees who has no key. Written as
+// WritePdf writes.
 void WriteRosterPdf(const std::string& path, const std::vector<lab5::RosterStudent>& students,
-                    const std::vector<lab5::AnswerKey>& keys, const std::string& rosterName, const std::string& date);
+                    const std::vector<lab5::AnswerKey>& keys, const std::vector<std::string>& problems,
+                    const std::string& rosterName, const std::string& date);

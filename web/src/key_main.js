@@ -48,13 +48,14 @@ async function showKeysOfInputs() {
         keys = made;
         showKeys(made.texts);
         const count = chosen ? `Студентов в ключе: ${made.texts.length}` : `Номеров в ключе: ${made.texts.length}`;
-        const skipped = made.problems.length > 0 ? `, строк списка без студента: ${made.problems.length}` : "";
+        const skipped = made.problems.length > 0 ? `, замечаний к списку: ${made.problems.length}` : "";
         message.textContent = `${count}${skipped}, десятичный разделитель «${separator}».`;
     }
     tables.setAttribute("aria-busy", "false");
 }
 
-// The roster's rows that gave no student, each as lab5-key reports it.
+// The roster's rows that gave no student, its warnings and notes, each as
+// lab5-key reports it; printed too, above the students' keys.
 function showProblems(problems) {
     const list = document.createElement("ul");
     list.append(...problems.map((problem) => {

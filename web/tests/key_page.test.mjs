@@ -118,7 +118,7 @@ for (const engine of engines) {
                     writeFileSync(path.join(folder, roster.file), roster.bytes);
                     await chooseRoster(page, path.join(folder, roster.file), roster);
                     const text = rosterKey(folder, roster, "text");
-                    assert.equal(text.problems.length, 1, `${roster.name}: one bad row`);
+                    assert.equal(text.problems.length, 2, `${roster.name}: the header's note and one bad row`);
                     assert.deepEqual(await shownProblems(page), text.problems, `${roster.name}: bad rows`);
                     assert.equal(await screenText(page), text.output.toString("utf-8"), `${roster.name}: text`);
                     for (const format of ["tsv", "csv"]) {
@@ -135,6 +135,10 @@ for (const engine of engines) {
                     names.forEach((name, i) => assert.match(execFileSync("pdftotext", [
                         "-f", String(i + 1), "-l", String(i + 1), pdf, "-"], { encoding: "utf-8" }),
                                                             new RegExp(`^${name} — номер`, "m")));
+                    // The bad row, with its line, above the first student.
+                    const [, badRow] = rosterKey(folder, rosters[1], "text").problems;
+                    assert.ok(execFileSync("pdftotext", ["-f", "1", "-l", "1", pdf, "-"], { encoding: "utf-8" })
+                        .includes(badRow), `printed bad row: ${badRow}`);
                 }
                 // Dropped onto the page, a roster replaces the chosen one.
                 const [first] = rosters;
@@ -178,7 +182,9 @@ for (const engine of engines) {
                     const args = ["--roster", name, ...(columns ? ["--columns", columns] : [])];
                     const run = spawnSync(process.env.LAB5_KEY, args, { cwd: folder, encoding: "utf-8" });
                     assert.equal(run.status, status, name);
-                    const reason = run.stderr.split("\n")[0].replace(/^lab5-key: /, "");
+                    // The reason is the first line but the header's note.
+                    const reason = run.stderr.split("\n").find((line) => !line.endsWith("taken as the header, "
+                        + "not as a student")).replace(/^lab5-key: /, "");
                     assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
                                  `Ключ не составлен: ${reason}`, name);
                     assert.equal(await screenText(page), "", name);

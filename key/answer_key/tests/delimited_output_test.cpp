@@ -22,7 +22,8 @@ TEST(DelimitedOutput, CsvQuotesOnlyWhereNeeded)
 }
 
 // Fields a spreadsheet would run get a quote mark before them and stay text;
-// numbers stay numbers.
+// numbers stay numbers: a field that starts with "-" only where the key
+// reads it as a number, with "." or "," between its digits.
 TEST(DelimitedOutput, CsvFieldsNeverStartAFormula)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -34,7 +35,14 @@ TEST(DelimitedOutput, CsvFieldsNeverStartAFormula)
         {"-", "\"'-\""},
         {"-1+cmd|' /C calc'!A0", "\"'-1+cmd|' /C calc'!A0\""},
         {"-1+1", "\"'-1+1\""},
-        {"-3E", "\"'-3E\""},
+        {"-3E", "-3E"},  // the key reads it as -3, as the program does
+        {"-3x5", "\"'-3x5\""},
+        {"-1*5", "\"'-1*5\""},
+        {"-1&5", "\"'-1&5\""},
+        {"-1^5", "\"'-1^5\""},
+        {"-1%5", "\"'-1%5\""},
+        {"-1/5", "\"'-1/5\""},
+        {"-1E99999", "\"'-1E99999\""},
         {"-3", "-3"},
         {"-3.5", "-3.5"},
         {"-3,5", "\"-3,5\""},

@@ -62,12 +62,46 @@ TEST(DelimitedRecords, TextAfterAClosingQuoteStaysAndAnUnclosedQuoteIsTold)
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].fields, (Fields{"Иванов Иван", "12"}));
 
-    const auto unclosed = ReadDelimitedRecords("a,1\n\"b,2\nc,3\n", ',');
+    const auto unclosed = ReadDelimitedRecords("a,1\n\"b,2\nc\n", ',');
     ASSERT_EQ(unclosed.size(), 2u);
     EXPECT_FALSE(unclosed[0].unclosedQuote);
     EXPECT_TRUE(unclosed[1].unclosedQuote);
     EXPECT_EQ(unclosed[1].line, 2u);
-    EXPECT_EQ(unclosed[1].fields, Fields{"b,2\nc,3\n"});
+    EXPECT_EQ(unclosed[1].fields, Fields{"b,2\nc\n"});
+    EXPECT_EQ(unclosed[1].strayQuoteEnd, 0u);
+}
+
+// A quote whose field would hold a later line's delimiter with a digit after
+// it is a character: the lines are read as they stand, and the record says
+// where the quote would have run to.
+TEST(DelimitedRecords, StrayQuoteOverAnotherRow)
+{
+    struct Case {
+        const char* text;
+        std::vector<Fields> records;
+        std::vector<std::size_t> strayQuoteEnds;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a;1\n\"b;2\nc;3\nd \"e\";4\n", {{"a", "1"}, {"\"b", "2"}, {"c", "3"}, {"d \"e\"", "4"}}, {0, 4, 0, 0}},
+             {"\"b;2\r\nc;3\r\n", {{"\"b", "2"}, {"c", "3"}}, {2, 0}},  // unclosed: to the last line
+             {"x;\"b\nc;3\"\n", {{"x", "\"b"}, {"c", "3\""}}, {2, 0}},
+             // Legal: line breaks in a name, a later line's delimiter with no
+             // digit after it, a digit before the delimiter.
+             {"\"b\nc\";3\n", {{"b\nc", "3"}}, {0}},
+             {"\"b\nc; d\";3\n", {{"b\nc; d", "3"}}, {0}},
+             {"\"b\n3 c;\";3\n", {{"b\n3 c;", "3"}}, {0}},
+         }) {
+        const auto records = ReadDelimitedRecords(c.text, ';');
+        std::vector<Fields> fields;
+        std::vector<std::size_t> ends;
+        for (const DelimitedRecord& record : records) {
+            fields.push_back(record.fields);
+            ends.push_back(record.strayQuoteEnd);
+            EXPECT_FALSE(record.unclosedQuote) << c.text;
+        }
+        EXPECT_EQ(fields, c.records) << c.text;
+        EXPECT_EQ(ends, c.strayQuoteEnds) << c.text;
+    }
 }
 
 }  // namespace

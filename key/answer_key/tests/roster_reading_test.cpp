@@ -1,6 +1,9 @@
 #include "roster_reading.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@ struct Student {
     std::string number;
     std::string entry;
     bool operator==(const Student&) const = default;
+    friend void PrintTo(const Student& s, std::ostream* out)
+    {
+        *out << s.line << ": " << s.name << " | " << s.number << " | " << s.entry;
+    }
 };
 
 std::vector<Student> StudentsOf(const Roster& roster)
@@ -25,12 +32,33 @@ std::vector<Student> StudentsOf(const Roster& roster)
     return students;
 }
 
-std::vector<std::size_t> ProblemLines(const Roster& roster)
+// The lines of the problems that set the status, or of the notes.
+std::vector<std::size_t> ProblemLines(const Roster& roster, bool notes = false)
 {
     std::vector<std::size_t> lines;
-    for (const RosterProblem& problem : roster.problems)
-        lines.push_back(problem.line);
+    for (const RosterProblem& problem : roster.problems) {
+        if (problem.note == notes)
+            lines.push_back(problem.line);
+    }
     return lines;
+}
+
+std::vector<std::string> ProblemMessages(const Roster& roster)
+{
+    std::vector<std::string> messages;
+    for (const RosterProblem& problem : roster.problems) {
+        if (!problem.note)
+            messages.push_back(problem.message);
+    }
+    return messages;
+}
+
+// A roster of the cases in key/rosters, as a spreadsheet saved it.
+std::string RosterCase(const std::string& name)
+{
+    std::ifstream file(std::string(ROSTER_CASES) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 // One group in every form a spreadsheet saves it: a header, an empty row, a
@@ -78,29 +106,43 @@ TEST(RosterReading, EncodingsTimesDelimiters)
                           {4, std::string("Ёлкина") + delimiter + " Алёна \"Ёлка\"", "1205", "05"},
                           {5, "Щукин Юрий", "7", "7"},
                       }));
-            EXPECT_TRUE(roster.problems.empty());
+            EXPECT_TRUE(ProblemLines(roster).empty());
+            EXPECT_EQ(ProblemLines(roster, true), std::vector<std::size_t>{1});
         }
     }
 }
 
-// Only the first row that is not empty can be the header, and only when its
-// number column holds no digit.
-TEST(RosterReading, HeaderOnlyWithoutADigitAndOnlyFirst)
+// Only the first row that is not empty can be the header: it is a student
+// only when its number column holds digits and no letters, and a note tells
+// which line was taken as the header.
+TEST(RosterReading, HeaderUnlessDigitsAlone)
 {
-    EXPECT_EQ(StudentsOf(ReadRoster("Иванов;12\nПетров;13\n")),
-              (std::vector<Student>{{1, "Иванов", "12", "12"}, {2, "Петров", "13", "13"}}));
-    EXPECT_EQ(StudentsOf(ReadRoster("ФИО;Номер 1\nПетров;13\n")),
-              (std::vector<Student>{{1, "ФИО", "Номер 1", "1"}, {2, "Петров", "13", "13"}}));
+    const Roster plain = ReadRoster("Иванов;12\nПетров;13\n");
+    EXPECT_EQ(StudentsOf(plain), (std::vector<Student>{{1, "Иванов", "12", "12"}, {2, "Петров", "13", "13"}}));
+    EXPECT_TRUE(plain.problems.empty());
     const Roster late = ReadRoster(";;\n\nФИО;Номер\nИванов;12\nФИО;Номер\n");
     EXPECT_EQ(StudentsOf(late), (std::vector<Student>{{4, "Иванов", "12", "12"}}));
     EXPECT_EQ(ProblemLines(late), std::vector<std::size_t>{5});
+    EXPECT_EQ(ProblemLines(late, true), std::vector<std::size_t>{3});
+
+    const Roster digits = ReadRoster(RosterCase("header_with_digits.csv"));
+    EXPECT_EQ(StudentsOf(digits),
+              (std::vector<Student>{{2, "Иванов Иван", "20230401", "01"}, {3, "Петров Пётр", "20230402", "02"}}));
+    ASSERT_EQ(ProblemLines(digits, true), std::vector<std::size_t>{1});
+    EXPECT_EQ(digits.problems[0].message, "taken as the header, not as a student");
+    EXPECT_FALSE(HasProblems(digits));
+
+    // A first student with no number yet is no student, but is told.
+    const Roster unnumbered = ReadRoster(RosterCase("first_without_number.csv"));
+    EXPECT_EQ(StudentsOf(unnumbered).size(), 2u);
+    EXPECT_EQ(ProblemLines(unnumbered, true), std::vector<std::size_t>{1});
 }
 
 TEST(RosterReading, BlankRowsAreSkipped)
 {
     const Roster roster = ReadRoster("Имя,Номер\n,\n  ,\t\n\r\n,,,\nИванов,12\n\n");
     EXPECT_EQ(StudentsOf(roster), (std::vector<Student>{{6, "Иванов", "12", "12"}}));
-    EXPECT_TRUE(roster.problems.empty());
+    EXPECT_TRUE(ProblemLines(roster).empty());
 }
 
 // Each bad row is told with its line, after any line breaks inside quotes
@@ -115,19 +157,87 @@ TEST(RosterReading, BadRowsAreToldAndTheOthersRead)
                                      "Кузнецов\n"
                                      "Орлов;13\n");
     EXPECT_EQ(StudentsOf(roster), (std::vector<Student>{{4, "Сидоров\nСидор", "12", "12"}, {8, "Орлов", "13", "13"}}));
-    ASSERT_EQ(ProblemLines(roster), (std::vector<std::size_t>{2, 3, 6, 7}));
-    EXPECT_EQ(roster.problems[0].message, "no name in column 1");
-    EXPECT_EQ(roster.problems[1].message, "no digit of a record-book number in column 2");
-    EXPECT_EQ(roster.problems[2].message, "no name in column 1, and no digit of a record-book number in column 2");
-    EXPECT_EQ(roster.problems[3].message, "no digit of a record-book number in column 2");
+    EXPECT_EQ(ProblemLines(roster), (std::vector<std::size_t>{2, 3, 6, 7}));
+    EXPECT_EQ(ProblemMessages(roster),
+              (std::vector<std::string>{"no name in column 1",
+                                        "no digit of a record-book number in column 2",
+                                        "no name in column 1, and no digit of a record-book number in column 2",
+                                        "no digit of a record-book number in column 2"}));
 }
 
 TEST(RosterReading, UnclosedQuoteIsABadRow)
 {
-    const Roster roster = ReadRoster("Иванов,12\n\"Петров,13\nСидоров,14\n");
+    const Roster roster = ReadRoster("Иванов,12\n\"Петров,13\n");
     EXPECT_EQ(StudentsOf(roster), (std::vector<Student>{{1, "Иванов", "12", "12"}}));
-    ASSERT_EQ(ProblemLines(roster), std::vector<std::size_t>{2});
-    EXPECT_EQ(roster.problems[0].message, "a quoted field is not closed before the end of the file");
+    EXPECT_EQ(ProblemLines(roster), std::vector<std::size_t>{2});
+    EXPECT_EQ(ProblemMessages(roster),
+              std::vector<std::string>{"a quoted field is not closed before the end of the file"});
+}
+
+// A quote that would take other rows, numbers and all, into one name is
+// told with the lines it spans; each line is then a row of its own.
+TEST(RosterReading, StrayQuoteMergesNoStudents)
+{
+    const Roster roster = ReadRoster(RosterCase("stray_quote.csv"));
+    EXPECT_EQ(StudentsOf(roster),
+              (std::vector<Student>{{1, "Иванов", "2023-0401", "01"},
+                                    {2, "\"Ёлка Кузнецов", "2023-0404", "04"},
+                                    {3, "Смирнов", "2023-0405", "05"},
+                                    {4, "Волков Иван \"Ваня\"", "2023-0407", "07"}}));
+    EXPECT_EQ(ProblemLines(roster), std::vector<std::size_t>{2});
+    EXPECT_EQ(ProblemMessages(roster),
+              std::vector<std::string>{"a quote opened on this line would run to line 4, over rows with numbers of "
+                                       "their own: each line is read as a row, the quote as a character"});
+    // Unclosed, it runs to the last line.
+    const Roster unclosed = ReadRoster("Иванов,12\n\"Петров,13\nСидоров,14\n");
+    EXPECT_EQ(StudentsOf(unclosed).size(), 3u);
+    ASSERT_EQ(ProblemMessages(unclosed).size(), 1u);
+    EXPECT_NE(ProblemMessages(unclosed)[0].find("to line 3,"), std::string::npos);
+}
+
+// A number column chosen wrongly gives entries all the same, or from text
+// that is mostly letters: said once for the roster, the students still read.
+TEST(RosterReading, NumberColumnThatLooksLikeAnother)
+{
+    struct Case {
+        std::size_t column;
+        std::string doubt;  // empty for none
+    };
+    for (const Case& c : std::vector<Case>{
+             {3, ""},
+             {6,
+              "column 6 gives the same entry, 23, to 6 of the 6 students: it may not be the column of "
+              "record-book numbers"},
+             {7, "column 7 holds more letters than digits: it may not be the column of record-book numbers"},
+         }) {
+        const Roster roster = ReadRoster(RosterCase("wide_sheet.csv"), RosterColumns{2, c.column});
+        EXPECT_EQ(roster.students.size(), 6u) << c.column;
+        EXPECT_EQ(ProblemMessages(roster),
+                  c.doubt.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.doubt})
+            << c.column;
+        EXPECT_EQ(ProblemLines(roster), c.doubt.empty() ? std::vector<std::size_t>{} : std::vector<std::size_t>{0});
+    }
+    // Fewer than five may share an entry; more than half of five or more
+    // may not.
+    EXPECT_TRUE(ReadRoster("А;11\nБ;11\nВ;11\nГ;12\n").problems.empty());
+    EXPECT_TRUE(ReadRoster("А;11\nБ;11\nВ;12\nГ;13\nД;14\nЕ;11\n").problems.empty());
+    EXPECT_EQ(ProblemLines(ReadRoster("А;11\nБ;11\nВ;12\nГ;11\nД;14\n")), std::vector<std::size_t>{0});
+}
+
+// A guess of the encoding against the file's mark or most of its bytes is
+// told with the line of the first byte that decided it.
+TEST(RosterReading, EncodingGuessIsTold)
+{
+    const Roster mixed = ReadRoster(RosterCase("utf8_one_other_byte.csv"));
+    EXPECT_EQ(mixed.encoding, RosterEncoding::Windows1251);
+    EXPECT_EQ(mixed.students.size(), 4u);
+    EXPECT_EQ(ProblemLines(mixed), std::vector<std::size_t>{3});
+    const Roster marked = ReadRoster(RosterCase("mark_on_windows1251.csv"));
+    EXPECT_EQ(StudentsOf(marked),
+              (std::vector<Student>{{1, "Ivanov", "2023-0401", "01"}, {2, "Петров Пётр", "2023-0402", "02"}}));
+    EXPECT_EQ(ProblemLines(marked), std::vector<std::size_t>{2});
+    for (const char* name : {"utf16le_no_mark.csv", "utf16be_no_mark.csv"})
+        EXPECT_THROW(ReadRoster(RosterCase(name)), RosterTextError) << name;
 }
 
 // A wider sheet, with the columns named; a row too short for them is bad.
@@ -138,8 +248,8 @@ TEST(RosterReading, ChosenColumns)
                                      "2;ФИ-21;2021-0513\n",
                                      RosterColumns{4, 3});
     EXPECT_EQ(StudentsOf(roster), (std::vector<Student>{{2, "Иванов Иван", "2021-0512", "12"}}));
-    ASSERT_EQ(ProblemLines(roster), std::vector<std::size_t>{3});
-    EXPECT_EQ(roster.problems[0].message, "no name in column 4");
+    EXPECT_EQ(ProblemLines(roster), std::vector<std::size_t>{3});
+    EXPECT_EQ(ProblemMessages(roster), std::vector<std::string>{"no name in column 4"});
 }
 
 TEST(RosterReading, EmptyAndHeaderOnlyRostersHaveNoStudents)
@@ -147,7 +257,7 @@ TEST(RosterReading, EmptyAndHeaderOnlyRostersHaveNoStudents)
     for (const char* text : {"", "\r\n\r\n", "ФИО;Номер\n"}) {
         const Roster roster = ReadRoster(text);
         EXPECT_TRUE(roster.students.empty()) << text;
-        EXPECT_TRUE(roster.problems.empty()) << text;
+        EXPECT_FALSE(HasProblems(roster)) << text;
     }
 }
 

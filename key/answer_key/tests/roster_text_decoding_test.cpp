@@ -34,14 +34,23 @@ TEST(RosterTextDecoding, Utf8WithAndWithoutByteOrderMark)
     EXPECT_EQ(DecodeRosterText("").text, "");
 }
 
-// One byte that is no UTF-8 makes the whole file Windows-1251, the mark's
-// bytes included, so no name is read half in one encoding and half in the
-// other.
+// One byte that is no UTF-8 makes the whole file Windows-1251, so no name is
+// read half in one encoding and half in the other; a UTF-8 mark is no name's
+// and is left out. Either guess is told, with the line of that byte, where
+// it goes against the mark or against most of the bytes.
 TEST(RosterTextDecoding, OneInvalidSequenceMakesAllWindows1251)
 {
-    const RosterText decoded = DecodeRosterText("\xEF\xBB\xBF\xD0\x81;\xC8\xE2\xE0\xED\n");
+    const RosterText decoded = DecodeRosterText("\xEF\xBB\xBF\xD0\x81;\r\n\xC8\xE2\xE0\xED\n");
     EXPECT_EQ(decoded.encoding, RosterEncoding::Windows1251);
-    EXPECT_EQ(decoded.text, "п»їРЃ;Иван\n");
+    EXPECT_EQ(decoded.text, "РЃ;\r\nИван\n");
+    EXPECT_EQ(decoded.doubtLine, 2u);
+    EXPECT_NE(decoded.doubt.find("byte-order mark"), std::string::npos);
+    const RosterText mostlyUtf8 = DecodeRosterText("Ёлкина\rЩукин\n\xC8;\n");
+    EXPECT_EQ(mostlyUtf8.doubtLine, 3u);
+    EXPECT_NE(mostlyUtf8.doubt.find("most of the file"), std::string::npos);
+    const RosterText windows1251 = DecodeRosterText("\xD9\xF3\xEA\xE8\xED;\xD0\x81\n");
+    EXPECT_EQ(windows1251.text, "Щукин;РЃ\n");
+    EXPECT_EQ(windows1251.doubt, "");
     // Overlong forms and surrogates are no UTF-8 either.
     EXPECT_EQ(DecodeRosterText("\xC0\xAF").encoding, RosterEncoding::Windows1251);
     EXPECT_EQ(DecodeRosterText("\xED\xA0\x80").encoding, RosterEncoding::Windows1251);
@@ -52,6 +61,9 @@ TEST(RosterTextDecoding, Utf16IsRefused)
 {
     EXPECT_THROW(DecodeRosterText(std::string("\xFF\xFE\x18\x04", 4)), RosterTextError);
     EXPECT_THROW(DecodeRosterText(std::string("\xFE\xFF\x04\x18", 4)), RosterTextError);
+    // Without a mark, by NUL bytes in most lines; one stray NUL is text.
+    EXPECT_THROW(DecodeRosterText(std::string("a\0;\0\n\0b\0", 8)), RosterTextError);
+    EXPECT_NO_THROW(DecodeRosterText(std::string("a\0;1\nb;2\nc;3\n", 13)));
 }
 
 }  // namespace

@@ -158,9 +158,12 @@ run 1 sh -c '"$1" --format pdf --output /proc/self/fd/3 37 3<"$2"' - "$key" "$di
 if command -v strace >/dev/null; then
     mkdir "$dir/signals"
     others() { find "$dir/signals" -mindepth 1 ! -name interrupted.pdf; }
-    for signal in TERM INT HUP; do
+    # Every signal whose default action ends the program, a real-time one
+    # among them; no core files are written.
+    ulimit -c 0
+    for signal in TERM INT HUP QUIT USR1 USR2 ALRM PIPE RTMIN+3; do
         echo old >"$dir/signals/interrupted.pdf"
-        env --default-signal=INT,TERM,HUP strace -f -qq -o /dev/null -e trace=write \
+        env --default-signal strace -f -qq -o /dev/null -e trace=write \
             -e inject=write:delay_enter=3000000 "$key" --format pdf --output "$dir/signals/interrupted.pdf" 37 2>/dev/null &
         tracer=$!
         for _ in $(seq 1 600); do

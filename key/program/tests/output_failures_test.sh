@@ -112,14 +112,20 @@ expect 1 "lab5-key: cannot write standard output: File too large" \
 expect 1 "lab5-key: cannot write $dir/limited.pdf: File too large" \
     sh -c 'ulimit -f 8; "$1" --format pdf --output "$2"' - "$key" "$dir/limited.pdf"
 
-# A reader that stops early: quiet, whether the pipe's signal ends the
-# program or is ignored and the write fails. The key is longer than a pipe
-# holds, so the reader has gone before it is all written.
-for trap in "" "trap '' PIPE;"; do
-    status=$(bash -c "$trap"' "$1" $(seq 1 2000) 2>"$2" | head -c 10 >/dev/null; echo "${PIPESTATUS[0]}"' - "$key" "$dir/err")
+# A reader that stops early: quiet, ended by the pipe's signal as any
+# filter is (141 in the shell), or with status 1 where the signal is ignored
+# and the write fails. The key is longer than a pipe holds, so the reader
+# has gone before it is all written.
+for case in ":141" "trap '' PIPE;:1"; do
+    trap=${case%:*} expected=${case##*:}
+    status=$(bash -c "$trap"' "$1" $(seq 100 3000) 2>"$2" | head -1 >/dev/null; echo "${PIPESTATUS[0]}"' - "$key" "$dir/err")
     [ ! -s "$dir/err" ] || fail "a closed pipe ($trap) gave a message: $(cat "$dir/err")"
-    [ "$status" -ne 0 ] || fail "a closed pipe ($trap) ended with status 0"
+    [ "$status" -eq "$expected" ] || fail "a closed pipe ($trap) ended with status $status, expected $expected"
 done
+
+# A descriptor closed when the program starts is not one Qt opens later.
+expect 1 "^lab5-key: cannot write /proc/self/fd/3: Bad file descriptor$" \
+    sh -c '"$1" --format pdf --output /proc/self/fd/3 37 3>&-' - "$key"
 
 # Out of memory while the pdf of 10,000 entries is made: a message and
 # status 1, never an abort. Whether a limit is reached depends on the machine,
@@ -141,17 +147,33 @@ if [ "$sanitized" = OFF ]; then
     done
     [ "$ran_out" -eq 1 ] || fail "no memory limit made lab5-key run out of memory"
 
-    # Limits at which Qt's platform plugin may not even load: one line and
-    # status 1 still, never Qt's abort.
-    for limit in 60000 65000 70000 75000 80000; do
-        (ulimit -v "$limit"; "$key" --format pdf --output "$dir/small.pdf" 37) 2>"$dir/err" >/dev/null
+    # Limits from the least at which the libraries load up to one at which
+    # the pdf is made, in steps finer than the bands where Qt's initialisers
+    # or fontconfig once failed: one line and status 1 at each, never a
+    # signal. Where the libraries load depends on the machine, so it is
+    # found first.
+    small() {
+        env -i PATH=/usr/bin:/bin bash -c 'ulimit -v "$1"; exec "$2" --format pdf --output "$3" 37' \
+            - "$1" "$key" "$dir/small.pdf" 2>"$dir/err" >/dev/null
+    }
+    low=20000 high=400000
+    while [ $((high - low)) -gt 100 ]; do
+        middle=$(((low + high) / 2))
+        small "$middle"
+        if [ $? -eq 127 ]; then low=$middle; else high=$middle; fi
+    done
+    made=0
+    for limit in $(seq "$high" 100 $((high + 6000))) $(seq $((high + 6000)) 2000 $((high + 120000))); do
+        small "$limit"
         status=$?
         case $status in
-            0 | 127) ;;
-            1) [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "memory limit $limit: more than one line: $(cat "$dir/err")" ;;
+            0) made=1; break ;;
+            127) ;;
+            1) [ "$(grep -c . "$dir/err")" -eq 1 ] || fail "memory limit $limit: not one line: $(head -5 "$dir/err")" ;;
             *) fail "memory limit $limit: status $status: $(tail -3 "$dir/err")" ;;
         esac
     done
+    [ "$made" -eq 1 ] || fail "no memory limit up to $((high + 120000)) KB let the pdf be made"
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -7,6 +7,8 @@
 set -uo pipefail
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 reference=$1 with_pdf=$2
+# The rosters that were read wrongly, as files of their own.
+cases=$(cd "$(dirname "$0")/../../rosters" && pwd)
 shift 2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -55,7 +57,9 @@ for roster in semicolon.csv:';' tab.txt:'\t' comma.csv:','; do
         reference "Щукин Юрий" 07
     } >expected
     cmp -s expected out || fail "$file: $(diff expected out | head -5)"
-    [ ! -s err ] || fail "$file wrote errors: $(cat err)"
+    # The header is told as a note, which leaves the status 0.
+    [ "$(cat err)" = "lab5-key: $file, line 1: taken as the header, not as a student" ] ||
+        fail "$file wrote errors: $(cat err)"
 done
 
 # Standard input, and each student's table after a press of 1E4932 that
@@ -90,7 +94,44 @@ head -5 out | cmp -s expected - || fail "wide sheet: $(head -5 out | diff expect
 [ "$(wc -l <out)" -eq 10 ] || fail "wide sheet: $(wc -l <out) lines, expected 10"
 grep -qx 'lab5-key: wide.csv, line 3: no name in column 3' err || fail "no name: $(cat err)"
 grep -qx 'lab5-key: wide.csv, line 4: no digit of a record-book number in column 4' err || fail "no digit: $(cat err)"
-[ "$(wc -l <err)" -eq 2 ] || fail "bad rows: $(cat err)"
+[ "$(wc -l <err)" -eq 3 ] || fail "bad rows and the header's note: $(cat err)"
+
+# Rosters that read wrongly without a word before: each gives its line on
+# standard error and status 1 (a header taken, a note and status 0; UTF-16
+# without a mark, refused with status 2), and the students it still gives.
+cp "$cases"/*.csv .
+roster_case() {
+    local file=$1 status=$2 students=$3 line=$4
+    shift 4
+    key "$status" --format tsv --roster "$file" "$@"
+    grep -qxF "lab5-key: $file$line" err || fail "$file: no line '$line' in: $(cat err)"
+    [ "$(grep -c $'\t0\t' out)" -eq "$students" ] || fail "$file: $(grep -c $'\t0\t' out) students, expected $students"
+}
+roster_case stray_quote.csv 1 4 ', line 2: a quote opened on this line would run to line 4, over rows with numbers of their own: each line is read as a row, the quote as a character'
+roster_case wide_sheet.csv 1 6 ': column 6 gives the same entry, 23, to 6 of the 6 students: it may not be the column of record-book numbers' --columns 2,6
+roster_case wide_sheet.csv 1 6 ': column 7 holds more letters than digits: it may not be the column of record-book numbers' --columns 2,7
+roster_case wide_sheet.csv 0 6 ', line 1: taken as the header, not as a student' --columns 2,3
+roster_case header_with_digits.csv 0 2 ', line 1: taken as the header, not as a student'
+roster_case first_without_number.csv 0 2 ', line 1: taken as the header, not as a student'
+roster_case utf8_one_other_byte.csv 1 4 ', line 3: a byte on this line is no UTF-8, though most of the file is: it is read as Windows-1251, and its names may be garbled'
+roster_case mark_on_windows1251.csv 1 2 ", line 2: the file starts with UTF-8's byte-order mark, but a byte on this line is no UTF-8: it is read as Windows-1251, and its names may be garbled"
+grep -q $'^Ivanov\t' out || fail "the mark was kept before the first name: $(head -1 out)"
+for file in utf16le_no_mark.csv utf16be_no_mark.csv; do
+    key 2 --roster "$file"
+    grep -q 'NUL bytes in most lines' err || fail "$file: $(cat err)"
+done
+
+# An output that is the roster itself, by its name, a link or standard
+# input, is refused and the roster kept.
+cp wide.csv kept.csv
+ln -s kept.csv link.csv
+for output in kept.csv ./link.csv; do
+    key 2 --format pdf --output "$output" --roster kept.csv
+    grep -qx 'lab5-key: --output names the roster kept.csv, which it would write over' err || fail "$output: $(cat err)"
+    cmp -s wide.csv kept.csv || fail "--output $output changed the roster"
+done
+"${command[@]}" --format pdf --output kept.csv --roster - <kept.csv >/dev/null 2>err
+[ $? -eq 2 ] && cmp -s wide.csv kept.csv || fail "--output on standard input's roster: $(cat err)"
 
 # Files that cannot be read: status 2 and the reason, nothing written.
 key 2 --roster missing.csv
@@ -123,6 +164,14 @@ if [ "$with_pdf" = ON ]; then
     done
     pdftotext -f 2 -l 2 sheet.pdf - | grep -q 'Ёлкина; Алёна "Ёлка"' || fail "pdf page 2 lacks the name"
     pdftotext -f 2 -l 2 sheet.pdf - | grep -q 'Номер 05 (зачётная книжка 1205)' || fail "pdf page 2 lacks the entry"
+
+    # The rows that gave no student, with their lines, on the first page,
+    # before the students' pages.
+    key 1 --separator , --format pdf --output bad.pdf --columns 3,4 --roster wide.csv
+    pdftotext -f 1 -l 1 bad.pdf page.txt
+    grep -qx 'wide.csv, line 3: no name in column 3' page.txt && grep -qx 'wide.csv, line 4: no digit of a record-book number in column 4' page.txt ||
+        fail "pdf first page lacks the bad rows: $(cat page.txt)"
+    [ "$(pdfinfo bad.pdf | sed -n 's/^Pages: *//p')" = 3 ] || fail "bad rows' pdf: $(pdfinfo bad.pdf | grep Pages)"
 fi
 
 # Without the pdf format, its status 2 stays whatever bad rows there are.

@@ -1,0 +1,61 @@
+#include "record_book_column.h"
+
+#include "utf8_code_points.h"
+
+#include <algorithm>
+#include <map>
+
+namespace lab5 {
+
+namespace {
+
+bool IsLetter(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7)
+           || (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F);
+}
+
+// A group smaller than this may share an entry by chance.
+constexpr std::size_t SmallestTellingGroup = 5;
+
+}  // namespace
+
+std::size_t LetterCount(std::string_view text)
+{
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = DecodeUtf8At(text, at);
+        if (!decoded) {
+            ++at;
+            continue;
+        }
+        letters += IsLetter(decoded->first) ? 1 : 0;
+        at += decoded->second;
+    }
+    return letters;
+}
+
+std::optional<std::string> NumberColumnDoubt(const std::vector<RosterStudent>& students, std::size_t column)
+{
+    const std::string where = "column " + std::to_string(column);
+    const std::string doubt = ": it may not be the column of record-book numbers";
+    std::map<std::string, std::size_t> entries;
+    std::size_t letters = 0;
+    std::size_t digits = 0;
+    for (const RosterStudent& student : students) {
+        ++entries[student.entry];
+        letters += LetterCount(student.number);
+        digits += static_cast<std::size_t>(
+            std::count_if(student.number.begin(), student.number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    }
+    const auto commonest = std::max_element(
+        entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (students.size() >= SmallestTellingGroup && commonest->second * 2 > students.size())
+        return where + " gives the same entry, " + commonest->first + ", to " + std::to_string(commonest->second)
+               + " of the " + std::to_string(students.size()) + " students" + doubt;
+    if (letters > digits)
+        return where + " holds more letters than digits" + doubt;
+    return std::nullopt;
+}
+
+}  // namespace lab5
