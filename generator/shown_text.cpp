@@ -10,10 +10,9 @@ namespace lab5 {
 
 namespace {
 
-constexpr char16_t FirstStrongIsolate = u'\u2068';
-constexpr char16_t PopDirectionalIsolate = u'\u2069';
-constexpr char16_t LeftToRightMark = u'\u200E';
-constexpr std::u16string_view IsolationMarks = u"\u2068\u2069";
+constexpr std::string_view FirstStrongIsolate = "\u2068";
+constexpr std::string_view PopDirectionalIsolate = "\u2069";
+constexpr std::string_view LeftToRightMark = "\u200E";
 
 bool IsBidiControl(char32_t c)
 {
@@ -66,67 +65,73 @@ bool AppendVisible(std::string& out, std::string_view text)
     return reorders;
 }
 
-bool IsLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// The texts here are shown texts, UTF-8 throughout; a byte that is none
-// would be a replacement character.
-std::u16string Utf16(std::string_view text)
-{
-    std::u16string units;
-    units.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const auto decoded = DecodeUtf8At(text, at);
-        const char32_t c = decoded ? decoded->first : 0xFFFD;
-        at += decoded ? decoded->second : 1;
-        if (c < 0x10000) {
-            units += static_cast<char16_t>(c);
-        } else {
-            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return units;
-}
-
-std::string Utf8(std::u16string_view units)
-{
-    std::string text;
-    text.reserve(units.size());
-    for (std::size_t at = 0; at < units.size(); ++at) {
-        char32_t c = units[at];
-        if (c >= 0xD800 && c <= 0xDBFF && at + 1 < units.size() && IsLowSurrogate(units[at + 1]))
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++at] - 0xDC00);
-        AppendUtf8(text, c);
-    }
-    return text;
-}
-
 bool IsContinuationByte(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-using Lines = std::vector<std::u16string>;
+// Shown texts are UTF-8 throughout. Their characters are counted in UTF-16
+// code units: two for one of four bytes, one for any other.
+std::size_t Units(char lead)
+{
+    return static_cast<unsigned char>(lead) >= 0xF0 ? 2 : 1;
+}
+
+std::size_t Next(std::string_view text, std::size_t at)
+{
+    do
+        ++at;
+    while (at < text.size() && IsContinuationByte(text[at]));
+    return at;
+}
+
+std::size_t Previous(std::string_view text, std::size_t at)
+{
+    do
+        --at;
+    while (at > 0 && IsContinuationByte(text[at]));
+    return at;
+}
+
+// The end of the longest start of the text that takes at most `units`.
+std::size_t HeadEnd(std::string_view text, std::size_t units)
+{
+    std::size_t at = 0;
+    for (std::size_t taken = 0; at < text.size() && taken + Units(text[at]) <= units; at = Next(text, at))
+        taken += Units(text[at]);
+    return at;
+}
+
+// The start of the longest end of the text that takes at most `units`.
+std::size_t TailStart(std::string_view text, std::size_t units)
+{
+    std::size_t at = text.size();
+    for (std::size_t taken = 0; at > 0;) {
+        const std::size_t before = Previous(text, at);
+        taken += Units(text[before]);
+        if (taken > units)
+            break;
+        at = before;
+    }
+    return at;
+}
+
+using Lines = std::vector<std::string>;
 
 // Lines laid out from the start of the text: each ends after the last space
-// that keeps it within the width, or at the width, never between the two
-// halves of a surrogate pair. At most `count` lines.
-Lines LinesFromStart(std::u16string_view text, std::size_t count)
+// that keeps it within the width, or else after the last character that
+// fits. At most `count` lines.
+Lines LinesFromStart(std::string_view text, std::size_t count)
 {
     Lines lines;
     std::size_t start = 0;
     while (lines.size() < count && (start < text.size() || lines.empty())) {
-        const std::size_t limit = std::min(text.size(), start + ErrorBoxLineWidth);
-        std::size_t end = limit;
-        if (limit < text.size()) {
-            const std::size_t space = text.rfind(u' ', limit - 1);
-            if (space != std::u16string_view::npos && space >= start)
-                end = space + 1;
-            else if (IsLowSurrogate(text[limit]) && limit - 1 > start)
-                end = limit - 1;
+        const std::size_t fits = start + HeadEnd(text.substr(start), ErrorBoxLineWidth);
+        std::size_t end = fits;
+        if (fits < text.size()) {
+            const std::size_t space = text.substr(start, fits - start).rfind(' ');
+            if (space != std::string_view::npos)
+                end = start + space + 1;
         }
         lines.emplace_back(text.substr(start, end - start));
         start = end;
@@ -135,20 +140,18 @@ Lines LinesFromStart(std::u16string_view text, std::size_t count)
 }
 
 // The last `count` lines, laid out from the end of the text as
-// LinesFromStart lays them out from its start.
-Lines LinesFromEnd(std::u16string_view text, std::size_t count)
+// LinesFromStart lays them out from its start: each starts after the first
+// space of what fits, unless what fits starts after a space.
+Lines LinesFromEnd(std::string_view text, std::size_t count)
 {
     Lines lines;
     std::size_t end = text.size();
     while (lines.size() < count && end > 0) {
-        const std::size_t limit = end > ErrorBoxLineWidth ? end - ErrorBoxLineWidth : 0;
-        std::size_t start = limit;
-        if (limit > 0) {
-            const std::size_t space = text.find(u' ', limit - 1);
-            if (space != std::u16string_view::npos && space + 1 < end)
-                start = space + 1;
-            else if (IsLowSurrogate(text[limit]))
-                start = limit + 1;
+        std::size_t start = TailStart(text.substr(0, end), ErrorBoxLineWidth);
+        if (start > 0 && text[start - 1] != ' ') {
+            const std::size_t space = text.substr(start, end - start).find(' ');
+            if (space != std::string_view::npos && start + space + 1 < end)
+                start += space + 1;
         }
         lines.emplace_back(text.substr(start, end - start));
         end = start;
@@ -157,12 +160,12 @@ Lines LinesFromEnd(std::u16string_view text, std::size_t count)
     return lines;
 }
 
-Lines Shortened(std::u16string_view head, std::u16string_view tail)
+Lines Shortened(std::string_view head, std::string_view tail)
 {
     Lines lines = LinesFromStart(head, ErrorBoxKeptLines);
-    lines.push_back(Utf16(ErrorBoxOmissionMark));
-    const Lines end = LinesFromEnd(tail, ErrorBoxKeptLines);
-    lines.insert(lines.end(), end.begin(), end.end());
+    lines.emplace_back(ErrorBoxOmissionMark);
+    for (std::string& line : LinesFromEnd(tail, ErrorBoxKeptLines))
+        lines.push_back(std::move(line));
     return lines;
 }
 
@@ -171,27 +174,29 @@ Lines Shortened(std::u16string_view head, std::u16string_view tail)
 // after its start: a pop.
 void IsolatePerLine(Lines& lines)
 {
-    const std::u16string omission = Utf16(ErrorBoxOmissionMark);
+    constexpr auto none = std::string::npos;
     bool nextMarkIsPop = false;
     for (std::size_t i = lines.size(); i-- > 0;) {
-        std::u16string& line = lines[i];
-        if (line == omission)
+        std::string& line = lines[i];
+        if (line == ErrorBoxOmissionMark)
             continue;  // the program's own sign
-        const std::size_t firstMark = line.find_first_of(IsolationMarks);
-        const std::size_t lastMark = line.find_last_of(IsolationMarks);
-        const bool insideAtStart =
-            firstMark == std::u16string::npos ? nextMarkIsPop : line[firstMark] == PopDirectionalIsolate;
+        const std::size_t firstIsolate = line.find(FirstStrongIsolate);
+        const std::size_t firstPop = line.find(PopDirectionalIsolate);
+        const std::size_t lastIsolate = line.rfind(FirstStrongIsolate);
+        const std::size_t lastPop = line.rfind(PopDirectionalIsolate);
+        const bool marked = firstIsolate != none || firstPop != none;
+        const bool insideAtStart = marked ? firstPop < firstIsolate : nextMarkIsPop;
         const bool insideAtEnd =
-            lastMark == std::u16string::npos ? insideAtStart : line[lastMark] == FirstStrongIsolate;
+            marked ? lastIsolate != none && (lastPop == none || lastIsolate > lastPop) : insideAtStart;
         nextMarkIsPop = insideAtStart;
         if (insideAtEnd)
             line += PopDirectionalIsolate;
         if (insideAtStart)
-            line.insert(line.begin(), FirstStrongIsolate);
+            line.insert(0, FirstStrongIsolate);
         // The paragraph's direction is that of its first strong character,
         // which some layouts look for inside the isolation too.
-        if (insideAtStart || firstMark != std::u16string::npos)
-            line.insert(line.begin(), LeftToRightMark);
+        if (marked || insideAtStart)
+            line.insert(0, LeftToRightMark);
     }
 }
 
@@ -208,10 +213,9 @@ std::string ShownText(std::string_view text)
     shown.reserve(text.size());
     if (!AppendVisible(shown, text))
         return shown;
-    std::string isolated;
-    AppendUtf8(isolated, FirstStrongIsolate);
+    std::string isolated(FirstStrongIsolate);
     isolated += shown;
-    AppendUtf8(isolated, PopDirectionalIsolate);
+    isolated += PopDirectionalIsolate;
     return isolated;
 }
 
@@ -228,17 +232,14 @@ std::string ShownMessage(std::string_view message)
 
 std::string ShortenedText(std::string_view text, std::size_t length)
 {
-    const std::u16string units = Utf16(text);
-    if (units.size() <= length)
+    std::size_t units = 0;
+    for (const char byte : text)
+        units += IsContinuationByte(byte) ? 0 : Units(byte);
+    if (units <= length)
         return std::string(text);
-    std::size_t headEnd = (length - 1) / 2;
-    std::size_t tailStart = units.size() - (length - 1 - headEnd);
-    if (IsLowSurrogate(units[headEnd]))
-        --headEnd;
-    if (IsLowSurrogate(units[tailStart]))
-        ++tailStart;
-    return Utf8(std::u16string_view(units).substr(0, headEnd)) + " … "
-           + Utf8(std::u16string_view(units).substr(tailStart));
+    const std::size_t headUnits = (length - 1) / 2;
+    return std::string(text.substr(0, HeadEnd(text, headUnits))) + " … "
+           + std::string(text.substr(TailStart(text, length - 1 - headUnits)));
 }
 
 std::string ErrorBoxText(std::string_view message, BoxLineBreaks breaks)
@@ -246,12 +247,11 @@ std::string ErrorBoxText(std::string_view message, BoxLineBreaks breaks)
     const std::string shown = ShownMessage(message);
     Lines lines;
     if (shown.size() <= Window) {
-        const std::u16string text = Utf16(shown);
-        lines = LinesFromStart(text, ErrorBoxLines + 1);
+        lines = LinesFromStart(shown, ErrorBoxLines + 1);
         if (lines.size() > ErrorBoxLines)
-            lines = Shortened(text, text);
+            lines = Shortened(shown, shown);
         else if (breaks == BoxLineBreaks::WhenShortened)
-            lines = {text};
+            lines = {shown};
     } else {
         // Cut at the start of a character.
         std::size_t headEnd = Window;
@@ -261,14 +261,14 @@ std::string ErrorBoxText(std::string_view message, BoxLineBreaks breaks)
         while (tailStart < shown.size() && IsContinuationByte(shown[tailStart]))
             ++tailStart;
         const std::string_view whole = shown;
-        lines = Shortened(Utf16(whole.substr(0, headEnd)), Utf16(whole.substr(tailStart)));
+        lines = Shortened(whole.substr(0, headEnd), whole.substr(tailStart));
     }
     IsolatePerLine(lines);
     std::string text;
-    for (const std::u16string& line : lines) {
+    for (const std::string& line : lines) {
         if (&line != &lines.front())
             text += '\n';
-        text += Utf8(line);
+        text += line;
     }
     return text;
 }
