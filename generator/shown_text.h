@@ -27,9 +27,9 @@ std::string ShownText(std::string_view text);
 // they are.
 std::string ShownMessage(std::string_view message);
 
-// The text when it is at most `length` characters, else its start and its
-// end with " … " between, `length` characters in all, never cutting a
-// character. Characters are counted in UTF-16 code units, as the desktop's
+// The text when it is at most `length` characters (one or more), else its
+// start and its end, `length` − 1 characters together, with " … " between,
+// never cutting a character. Characters are counted in UTF-16 code units, as the desktop's
 // and the browser's strings count them (a character outside the Basic
 // Multilingual Plane counts twice).
 std::string ShortenedText(std::string_view text, std::size_t length);
