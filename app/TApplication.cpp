@@ -5,9 +5,9 @@
 #include "application_title.h"
 #include "caught_exception.h"
 #include "error_box_recall.h"
-#include "isolated_entry_text.h"
 #include "out_of_memory.h"
 #include "program_state.h"
+#include "shown_text.h"
 #include "stay_on_top_suspension.h"
 #include "toolkit_translation.h"
 
@@ -139,7 +139,7 @@ void TApplication::ShowException(const Exception& error)
         // The message holds the student's text, which is shown as typed and
         // never read as markup.
         box.setTextFormat(Qt::PlainText);
-        box.setText(IsolatedEntryText(error.Message));
+        box.setText(QString::fromStdString(ErrorBoxText(error.Message)));
         box.setWindowModality(Qt::ApplicationModal);
         const ErrorBoxRecall recall(&box);
         box.exec();

@@ -46,7 +46,7 @@ public:
     // Resets the form's global reference and deletes it later.
     void ReleaseForm(TForm* form) override;
     // The error box: application-modal, the title as caption, one OK button,
-    // the message as plain text in the form IsolatedEntryText gives it; transient
+    // the message as plain text in the form ErrorBoxText gives it; transient
     // for the main window while it is up, else for the window the student was
     // in, and brought back when any window of the application gets the focus
     // (ErrorBoxRecall).

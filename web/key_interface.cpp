@@ -9,8 +9,8 @@
 #include "key_options.h"
 #include "key_requests.h"
 #include "roster_reading.h"
+#include "shown_text.h"
 #include "stream_formats.h"
-#include "visible_controls.h"
 
 #include <emscripten.h>
 #include <optional>
@@ -73,14 +73,14 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, con
     Keys.clear();
     Requests.clear();
     RosterRead.reset();
-    RosterName = WithVisibleControls(std::string_view(name, static_cast<std::size_t>(nameLength)));
+    RosterName = lab5::ShownText(std::string_view(name, static_cast<std::size_t>(nameLength)));
     RosterColumns chosen;
     try {
         const std::string_view columnsText(columns, static_cast<std::size_t>(columnsLength));
         if (!columnsText.empty())
             chosen = ParseColumns(columnsText);
     } catch (const UsageError& error) {
-        Returned(error.what());
+        Returned(lab5::ShownText(error.what()));
         return -1;
     }
     try {
@@ -130,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
             Keys.push_back(MakeAnswerKey(request.entry, format, FailedBefore));
     } catch (const NotAFailedPress& error) {
         Keys.clear();
-        Returned(error.what());
+        Returned(lab5::ShownText(error.what()));
         return -1;
     }
     Requests = std::move(requests);
@@ -150,6 +150,13 @@ EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int index)
         }
     }
     return Returned(out);
+}
+
+// A text from outside, such as a file's name, as lab5-key shows it; read
+// back as the result.
+EMSCRIPTEN_KEEPALIVE void Lab5KeyShowText(const char* text, int length)
+{
+    Returned(lab5::ShownText(std::string_view(text, static_cast<std::size_t>(length))));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyResult()

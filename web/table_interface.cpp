@@ -4,8 +4,8 @@
 // program keeps its one sequence, and reads the result back through the
 // accessors below; plain C functions keep the WebAssembly module small.
 #include "exceptions.h"
-#include "full_stop.h"
 #include "random_sequence.h"
+#include "shown_text.h"
 #include "trial_generator.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ struct WrittenCell {
 };
 
 // The last press: the cells in the order written, whether it failed and the
-// error box's message, and the sequence's state afterwards.
+// error box's text, and the sequence's state afterwards.
 std::vector<WrittenCell> Written;
 bool Failed = false;
 std::string Failure;
@@ -60,7 +60,8 @@ EMSCRIPTEN_KEEPALIVE int Lab5Generate(const char* text, int length, std::uint32_
                        });
     } catch (const Exception& error) {
         Failed = true;
-        Failure = WithFullStop(error.Message);
+        // The page's box wraps what fits in it, as a browser wraps text.
+        Failure = ErrorBoxText(error.Message, BoxLineBreaks::WhenShortened);
     }
     StateAfter = sequence.State();
     return static_cast<int>(Written.size());

@@ -23,7 +23,7 @@ TEST_F(ErrorBoxTest, ShowsTheMessageWithAFullStopInAnApplicationModalStopBox)
         [] { Application->HandleException(EConvertError("'abc' is not a valid floating point value")); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, Application->Title());
-    EXPECT_EQ(boxes[0].text, "'\u2068abc\u2069' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     EXPECT_EQ(boxes[0].modality, Qt::ApplicationModal);
@@ -37,7 +37,65 @@ TEST_F(ErrorBoxTest, ShowsTheTypedTextAsPlainTextNeverAsMarkup)
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].textFormat, Qt::PlainText);
-    EXPECT_EQ(boxes[0].text, "'\u2068<b>37</b><img src=\"x.png\">\u2069' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'<b>37</b><img src=\"x.png\">' is not a valid floating point value.");
+}
+
+// The mean row of the dark pixels in a column of the drawing, or in all of
+// it for column -1; -1 where there are none.
+double MeanInkRow(const QImage& drawing, int column = -1)
+{
+    double rows = 0;
+    int count = 0;
+    for (int x = column == -1 ? 0 : column; x < (column == -1 ? drawing.width() : column + 1); ++x) {
+        for (int y = 0; y < drawing.height(); ++y) {
+            if (qGray(drawing.pixel(x, y)) < 128) {
+                rows += y;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? -1 : rows / count;
+}
+
+// The lines of text in the drawing: runs of rows with dark pixels.
+int InkedLines(const QImage& drawing)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < drawing.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < drawing.width() && !inked; ++x)
+            inked = qGray(drawing.pixel(x, y)) < 128;
+        lines += inked && !inLine;
+        inLine = inked;
+    }
+    return lines;
+}
+
+// The message reads left to right whatever the student typed: its first
+// character, the quote, stands high at the left, its last, the full stop,
+// low at the right. Laid out from a right-to-left first letter, the two
+// change places. (The messages are short enough for one line of the box.)
+TEST_F(ErrorBoxTest, ReadsLeftToRightWhateverTheStudentTyped)
+{
+    for (const std::string typed : {"abc", "\u05D0", "\u05D0\u05D1 1", "\u0627\u0644"}) {
+        const auto boxes = ErrorBoxWatcher().During([&] {
+            Application->HandleException(EConvertError("'" + typed + "' is not a valid floating point value"));
+        });
+        ASSERT_EQ(boxes.size(), 1u);
+        const QImage& drawing = boxes[0].message;
+        ASSERT_EQ(InkedLines(drawing), 1) << typed;
+        int left = 0;
+        while (left < drawing.width() && MeanInkRow(drawing, left) < 0)
+            ++left;
+        int right = drawing.width() - 1;
+        while (right > left && MeanInkRow(drawing, right) < 0)
+            --right;
+        ASSERT_LT(left, right) << typed;
+        const double middle = MeanInkRow(drawing);
+        EXPECT_LT(MeanInkRow(drawing, left), middle) << typed << ": the quote is not first";
+        EXPECT_GT(MeanInkRow(drawing, right), middle) << typed << ": the full stop is not last";
+    }
 }
 
 TEST_F(ErrorBoxTest, ALongTextGivesABoxThatFitsTheScreen)

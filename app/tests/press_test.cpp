@@ -113,11 +113,10 @@ TEST_P(FailedPressTest, ThenACorrectedPressFillsTheTableOfAFirstPress)
     EXPECT_TRUE(Form2->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FailedPressTest,
-    testing::Values(FailedPress{{"Letters"}, "abc", "'\u2068abc\u2069' is not a valid floating point value."},
-                    FailedPress{{"Empty"}, "", "'\u2068\u2069' is not a valid floating point value."}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Texts, FailedPressTest,
+                         testing::Values(FailedPress{{"Letters"}, "abc", "'abc' is not a valid floating point value."},
+                                         FailedPress{{"Empty"}, "", "'' is not a valid floating point value."}),
+                         ParamName());
 
 // The lab-work window was asked to be active before the error, though the
 // window system activates it only later: it has the keyboard after OK.

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
@@ -31,6 +32,7 @@ ErrorBoxWatcher::ErrorBoxWatcher()
                           box->standardButtons(),
                           box->windowModality(),
                           box->textFormat(),
+                          box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->grab().toImage(),
                           box->frameGeometry().size(),
                           box->screen()->availableGeometry().size(),
                           CountStayOnTopWindows()});

@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "program_state.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -21,6 +22,8 @@ struct ShownErrorBox {
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
     Qt::TextFormat textFormat;
+    // The message as drawn.
+    QImage message;
     // The box's outer size and the room its screen has for windows.
     QSize size;
     QSize screenRoom;

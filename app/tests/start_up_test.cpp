@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, ErrorEscapingStartUp,
     testing::Values(EscapingError{{"Exception"},
                                   [] { throw EConvertError("'x' is not a valid floating point value"); },
-                                  "'\u2068x\u2069' is not a valid floating point value."},
+                                  "'x' is not a valid floating point value."},
                     EscapingError{{"FailedWindow"}, [] { Application->CreateForm(Broken); }, "broken window."},
                     EscapingError{{"StandardError"}, [] { throw std::runtime_error("not ours"); }, ""},
                     EscapingError{{"AnythingElse"}, [] { throw 5; }, ""}),

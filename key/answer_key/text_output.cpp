@@ -1,7 +1,6 @@
 #include "text_output.h"
 
-#include "full_stop.h"
-#include "visible_controls.h"
+#include "shown_text.h"
 
 #include <algorithm>
 #include <string>
@@ -37,7 +36,7 @@ void WriteTable(std::string& out, const AnswerKey& key)
     if (key.failed) {
         // As the error box shows it, which is what the student saw, with
         // nothing in it that a terminal would take for a command.
-        out += "  ошибка: " + WithVisibleControls(WithFullStop(key.error)) + "\n\n";
+        out += "  ошибка: " + ShownMessage(key.error) + "\n\n";
         return;
     }
     std::size_t labelWidth = 0;
@@ -63,14 +62,14 @@ void WriteTable(std::string& out, const AnswerKey& key)
 
 void WriteText(std::string& out, const AnswerKey& key)
 {
-    out += "Номер " + WithVisibleControls(key.entry) + '\n';
+    out += "Номер " + ShownText(key.entry) + '\n';
     WriteTable(out, key);
 }
 
 void WriteStudentText(std::string& out, const RosterStudent& student, const AnswerKey& key)
 {
-    out += WithVisibleControls(student.name) + " — номер " + WithVisibleControls(key.entry) + " (зачётная книжка "
-           + WithVisibleControls(student.number) + ")\n";
+    out += ShownText(student.name) + " — номер " + ShownText(key.entry) + " (зачётная книжка "
+           + ShownText(student.number) + ")\n";
     WriteTable(out, key);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An answer key laid out for people: the entry, then the table with the
 // program's own row labels and the refractive indices, in aligned columns.
-// The entry and its error are shown with visible control characters
-// (WithVisibleControls): a terminal shows them and is not driven by them.
+// The entry and its error are shown as ShownText and ShownMessage show them:
+// a terminal shows their control characters and is not driven by them.
 // Each appends its lines to out.
 #include "answer_key.h"
 #include "roster_reading.h"

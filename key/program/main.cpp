@@ -7,8 +7,8 @@
 #include "output_descriptor.h"
 #include "roster_overwrite.h"
 #include "roster_reading.h"
+#include "shown_text.h"
 #include "stream_formats.h"
-#include "visible_controls.h"
 
 #include <algorithm>
 #include <csignal>
@@ -57,7 +57,7 @@ void ReserveClosedStandardDescriptors()
 
 std::string RosterShownName(const std::string& path)
 {
-    return path == "-" ? "standard input" : WithVisibleControls(path);
+    return path == "-" ? "standard input" : ShownText(path);
 }
 
 #ifdef LAB5_KEY_PDF
@@ -238,14 +238,15 @@ int Main(int argc, char** argv)
     try {
         return Run(argc, argv);
     } catch (const UsageError& e) {
-        std::cerr << "lab5-key: " << e.what() << '\n' << KeyUsage;
+        // The messages name what was given: options, values, file names.
+        std::cerr << "lab5-key: " << ShownText(e.what()) << '\n' << KeyUsage;
         return 2;
     } catch (const ReaderGone&) {
         return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << "lab5-key: out of memory\n";
     } catch (const std::exception& e) {
-        std::cerr << "lab5-key: " << e.what() << '\n';
+        std::cerr << "lab5-key: " << ShownText(e.what()) << '\n';
     } catch (...) {
         std::cerr << "lab5-key: stopped by an unknown error\n";
     }

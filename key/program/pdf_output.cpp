@@ -1,9 +1,8 @@
 #include "pdf_output.h"
 
-#include "full_stop.h"
 #include "key_heading.h"
 #include "output_file.h"
-#include "visible_controls.h"
+#include "shown_text.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -45,23 +44,16 @@ QString FromUtf8(std::string_view text)
 }
 
 // Entries and messages longer than these many characters show their start
-// and end with " … " between: a heading then takes at most two lines and an
-// error at most four, so an entry always fits a page, and a huge entry is
-// not laid out whole.
-constexpr qsizetype HeadingEntryLength = 80;
-constexpr qsizetype ErrorLength = 240;
+// and end with " … " between (ShortenedText): a heading then takes at most
+// two lines and an error at most four, so an entry always fits a page, and a
+// huge entry is not laid out whole.
+constexpr std::size_t HeadingEntryLength = 80;
+constexpr std::size_t ErrorLength = 240;
 
-QString Shortened(const QString& text, qsizetype length)
+// A text from outside as every format shows it, shortened.
+QString Shown(std::string_view text)
 {
-    if (text.size() <= length)
-        return text;
-    qsizetype headEnd = (length - 1) / 2;
-    qsizetype tailStart = text.size() - (length - 1 - headEnd);
-    if (text[headEnd].isLowSurrogate())
-        --headEnd;
-    if (text[tailStart].isLowSurrogate())
-        ++tailStart;
-    return text.left(headEnd) + QStringLiteral(" … ") + text.mid(tailStart);
+    return FromUtf8(ShortenedText(ShownText(text), HeadingEntryLength));
 }
 
 // Both families have Cyrillic glyphs and come with the package's dependencies.
@@ -139,12 +131,9 @@ public:
     void DrawStudentPage(const RosterStudent& student, const AnswerKey& key, const QString& source, std::size_t page,
                          std::size_t pages)
     {
-        auto shown = [](std::string_view text) {
-            return Shortened(FromUtf8(WithVisibleControls(text)), HeadingEntryLength);
-        };
         qreal top = DrawText(Title, textFont_, 0) + Mm(2);
-        top += DrawText(shown(student.name), titleFont_, top) + Mm(1);
-        top += DrawText(QStringLiteral("Номер %1 (зачётная книжка %2)").arg(shown(key.entry), shown(student.number)),
+        top += DrawText(Shown(student.name), titleFont_, top) + Mm(1);
+        top += DrawText(QStringLiteral("Номер %1 (зачётная книжка %2)").arg(Shown(key.entry), Shown(student.number)),
                         headingFont_,
                         top)
                + Mm(1);
@@ -232,13 +221,10 @@ private:
         return TextHeight(Title, titleFont_) + Mm(1) + TextHeight(Explanation, textFont_) + EntryGap;
     }
 
-    static QString Heading(const AnswerKey& key)
-    {
-        return QStringLiteral("Номер ") + Shortened(FromUtf8(key.entry), HeadingEntryLength);
-    }
+    static QString Heading(const AnswerKey& key) { return QStringLiteral("Номер ") + Shown(key.entry); }
     static QString ErrorLine(const AnswerKey& key)
     {
-        return QStringLiteral("Ошибка: ") + Shortened(FromUtf8(WithFullStop(key.error)), ErrorLength);
+        return QStringLiteral("Ошибка: ") + FromUtf8(ShortenedText(ShownMessage(key.error), ErrorLength));
     }
 
     qreal EntryHeight(const AnswerKey& key)
@@ -385,8 +371,7 @@ void WriteRosterPdf(const std::string& path, const std::vector<RosterStudent>& s
                     const std::vector<AnswerKey>& keys, const std::vector<std::string>& problems,
                     const std::string& rosterName, const std::string& date)
 {
-    const QString source =
-        QStringLiteral("Список группы: %1, %2").arg(FromUtf8(WithVisibleControls(rosterName)), FromUtf8(date));
+    const QString source = QStringLiteral("Список группы: %1, %2").arg(FromUtf8(ShownText(rosterName)), FromUtf8(date));
     WriteDocument(path, [&](KeyDocument& document, QPdfWriter& writer) {
         const auto problemPages = document.ProblemPages(problems);
         const std::size_t pages = problemPages.size() + students.size();

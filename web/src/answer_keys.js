@@ -64,6 +64,13 @@ export async function rosterSizeLimit() {
     return module._Lab5KeyRosterSizeLimit();
 }
 
+// A text from outside, such as a file's name, as lab5-key shows it.
+export async function shownText(text) {
+    const { module } = await loadKey();
+    pass(module, module._Lab5KeyShowText, text);
+    return utf8.decode(resultBytes(module));
+}
+
 // The keys of the entries (00 to 99 when there are none), each made after
 // the failed presses, with the decimal separator: the text of each as
 // lab5-key shows it for people, and all of them as lab5-key's tsv and csv

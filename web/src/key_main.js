@@ -1,4 +1,4 @@
-import { keyHeading, makeKeys, rosterSizeLimit } from "./answer_keys.js";
+import { keyHeading, makeKeys, rosterSizeLimit, shownText } from "./answer_keys.js";
 import { browserDecimalSeparator, followLanguageChanges } from "./decimal_separator.js";
 import { downloadBytes } from "./download.js";
 
@@ -79,18 +79,19 @@ function showRosterChoice(name) {
 // C++ when the keys are made. A file larger than any roster is not read.
 async function chooseRoster(file) {
     const message = document.getElementById("key-message");
+    const name = await shownText(file.name);
     if (file.size > await rosterSizeLimit()) {
-        message.textContent = `Файл «${file.name}» не прочитан: он больше `
+        message.textContent = `Файл «${name}» не прочитан: он больше `
             + `${await rosterSizeLimit() / (1024 * 1024)} МБ, это не список группы.`;
         return;
     }
     try {
         roster = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
     } catch (error) {
-        message.textContent = `Файл «${file.name}» не прочитан: ${error.message}`;
+        message.textContent = `Файл «${name}» не прочитан: ${error.message}`;
         return;
     }
-    showRosterChoice(file.name);
+    showRosterChoice(name);
     await showKeysOfInputs();
 }
 

@@ -21,7 +21,7 @@ export async function initialSequenceState() {
 }
 
 // One press: the cells written, in order, as { column, row, text }; the error
-// box's message when it failed (null otherwise); the sequence's new state.
+// box's text when it failed (null otherwise); the sequence's new state.
 export async function generateTable(text, state, separator) {
     const { module } = await loadGenerator();
     const size = module.lengthBytesUTF8(text);

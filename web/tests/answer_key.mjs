@@ -1,5 +1,5 @@
-// The tables the answer key lab5-key prints, and for an entry that fails the
-// error box's message, as the key prints it for people.
+// The tables the answer key lab5-key prints, and for an entry that fails its
+// message.
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync } from "node:fs";
 import os from "node:os";
@@ -41,43 +41,20 @@ function unescaped(field) {
 
 // lab5-key's records for the entries (00 to 99 when none are named), with
 // the separator given, as a Map from entry to { rows } or { error }: the
-// rows from its tsv output, and a failure's message as the error box shows
-// it, from its text output, which is written for people as the box is.
+// rows from its tsv output, and a failure's message as the key records it.
 export function keyTables(separator, entries = [], afterFailed = [], environment = process.env) {
     const tables = new Map();
-    const failed = [];
     for (const line of runKey("tsv", separator, entries, afterFailed, environment).replace(/\n$/, "").split("\n")) {
         const [entry, row, ...cells] = line.split("\t").map(unescaped);
         if (row === "error") {
-            tables.set(entry, {});
-            failed.push(entry);
+            tables.set(entry, { error: cells[0] });
         } else if (row !== "n") {
             const table = tables.get(entry) || { rows: [] };
             table.rows[Number(row)] = cells;
             tables.set(entry, table);
         }
     }
-    if (failed.length > 0) {
-        const shown = runKey("text", separator, entries, afterFailed, environment).split("\n")
-            .filter((line) => line.startsWith("  ошибка: ")).map((line) => line.slice("  ошибка: ".length));
-        if (shown.length !== failed.length) {
-            throw new Error(`${keyProgram}: ${failed.length} failed entries in tsv, ${shown.length} in text`);
-        }
-        failed.forEach((entry, i) => { tables.get(entry).error = shown[i]; });
-    }
     return tables;
-}
-
-// The message as the error box shows it: the student's text, the part between
-// the first and the last quote, isolated from the program's words (first
-// strong isolate before it, pop directional isolate after it). The key's text
-// format isolates a whole line that holds right-to-left text instead, which
-// the box has no need of.
-export function errorBoxMessage(keyLine) {
-    const line = /^\u2068(.*)\u2069$/s.exec(keyLine);
-    const message = line ? line[1] : keyLine;
-    const quoted = /^'(.*)('[^']*)$/s.exec(message);
-    return quoted ? `'\u2068${quoted[1]}\u2069${quoted[2]}` : message;
 }
 
 // The environment of a user whose regional settings have the character as

@@ -195,6 +195,17 @@ for (const engine of engines) {
             await page.close();
         });
 
+        // A file's name from the teacher's folder is shown as lab5-key shows
+        // it: its escapes and line separators as signs that drive nothing.
+        test("a roster's file name is shown with its controls as signs", async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            await dropRoster(page, "group\u001b]0;x\u0007\u2028.csv", Buffer.from("Иванов Иван;2023-0437\n"));
+            assert.equal(await page.evaluate(() => document.getElementById("key-roster-chosen").textContent),
+                         "Выбран список «group\\u001B]0;x\\u0007\\u2028.csv»: номера не используются.");
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
         // WebKit prints with its own printing, from the single file: its
         // print of the served page never gets the module loaded.
         test("printed, every entry is whole on an A4 page", async () => {

@@ -7,7 +7,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { errorBoxMessage, keyTables } from "./answer_key.mjs";
+import { keyTables } from "./answer_key.mjs";
 import {
     closeErrorBox, engines, openPage, pageAddress, pageState, setPreferredLanguage, startBrowser, waitForPressDone,
     webBuild,
@@ -101,7 +101,7 @@ for (const engine of engines) describe(engine, () => {
                 let state = await pageState(page);
                 assert.deepEqual([state.entryShown, state.labWorkShown, state.errorBoxOpen], [true, true, true]);
                 assert.equal(state.errorCaption, "lab5");
-                assert.equal(state.errorMessage, errorBoxMessage(keyTable("abc").error));
+                assert.equal(state.errorMessage, "'abc' is not a valid floating point value.");
                 assert.equal(state.focused, "ErrorBox-ok");
                 const empty = ["", "", "", "", ""];
                 assert.deepEqual(trials(state), [["     1", "", "", "", ""], empty, empty, empty]);

@@ -87,7 +87,7 @@ case_error_box() {
     e2e_wait_window lab5
     local message
     message=$("${READER[@]}" alert lab5)
-    [ "$message" = "'"$'\u2068'abc$'\u2069'"' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
+    [ "$message" = "'abc' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
     e2e_log "error box: $message"
     e2e_confirm_error_box lab5
     e2e_activate "$E2E_ENTRY"

@@ -24,6 +24,27 @@ expect_in("${out}" "99,0,     1,     2,     3,     4,     5\n99,1,")
 run_key(2 --format pdfx 37)
 expect_in("${err}" "usage: lab5-key")
 
+# The arguments in messages about the command line and the output are shown
+# as entries are: a terminal takes none of their escapes for a command.
+string(ASCII 27 escape)
+string(ASCII 7 bell)
+function(expect_shown_escapes expected_status message)
+  run_key(${expected_status} ${ARGN})
+  expect_in("${err}" "lab5-key: ${message}\n")
+  if(err MATCHES "${escape}|${bell}")
+    message(FATAL_ERROR "raw escapes on standard error:\n${err}")
+  endif()
+endfunction()
+# (No list separator or bracket in them, which would join the arguments.)
+expect_shown_escapes(2 "unknown option '--\\u001BcPWNED\\u0007'" "--${escape}cPWNED${bell}" 37)
+expect_shown_escapes(2 "unknown format 'pdf\\u001Bc' (text, tsv, csv or pdf)" --format "pdf${escape}c" 37)
+expect_shown_escapes(2 "--columns takes two column numbers from 1, as NAME,NUMBER, not '1,\\u000A2'"
+                     --roster roster.csv --columns "1,\n2")
+if(WITH_PDF AND NOT EMULATOR MATCHES "wine")
+  expect_shown_escapes(1 "cannot write /nonexistent/\\u001Bcx\\u0007.pdf: No such file or directory"
+                       --format pdf --output "/nonexistent/${escape}cx${bell}.pdf" 37)
+endif()
+
 # A separator that would split the lines or fields, or is no text at all.
 # An emulator may hand the byte 0xFF on otherwise: node as the three bytes of
 # U+FFFD, which are refused too, but wine as "?", so under wine it cannot be

@@ -96,6 +96,40 @@ if(NOT shortened EQUAL 3)
   message(FATAL_ERROR "${shortened} shortened texts, expected two headings and an error line")
 endif()
 
+# Entries with a line feed and a right-to-left override: one heading line
+# each and the error in its reading order, their controls shown as the text
+# format shows them.
+string(ASCII 226 128 174 override)
+string(ASCII 226 129 168 isolate)
+string(ASCII 226 129 169 pop)
+set(pdf ${OUT}/key-controls.pdf)
+run_key(1 --format pdf --output ${pdf} -- "3\n7" "${override}abc")
+run_expecting(0 pdftotext ${pdf} -)
+foreach(pattern "\nНомер 3\\\\u000A7\n" "\nНомер (${isolate})?\\\\u202Eabc(${pop})?\n"
+                "\nОшибка: '(${isolate})?\\\\u202Eabc(${pop})?' is not a valid floating point value\\.\n")
+  if(NOT out MATCHES "${pattern}")
+    message(FATAL_ERROR "no line [${pattern}] in:\n${out}")
+  endif()
+endforeach()
+
+# A name of line separators takes the lines of a shortened heading, and the
+# student's table stays above the footer.
+string(ASCII 226 128 168 line_separator)
+string(REPEAT "${line_separator}" 60 separators)
+file(WRITE ${OUT}/separators.csv "Иванов${separators}Иван;2023-0437\n")
+set(pdf ${OUT}/key-separators.pdf)
+run_key(0 --format pdf --output ${pdf} --roster ${OUT}/separators.csv)
+page_count(${pdf})
+run_expecting(0 pdftotext -bbox ${pdf} -)
+string(REGEX MATCH "yMax=\"([0-9.]+)\">h1\\)</word>" _ "${out}")
+set(table_bottom ${CMAKE_MATCH_1})
+string(REGEX MATCH "yMin=\"([0-9.]+)\"[^>]*>Страница</word>" _ "${out}")
+set(footer_top ${CMAKE_MATCH_1})
+if(NOT pages EQUAL 1 OR NOT table_bottom OR NOT footer_top OR table_bottom GREATER_EQUAL footer_top)
+  message(FATAL_ERROR "${pages} pages, the table's last row ends at ${table_bottom}, the footer starts at "
+                      "${footer_top}:\n${out}")
+endif()
+
 # Nowhere to write: a clear message, status 1, and nothing under the name.
 foreach(target /nonexistent-dir/key.pdf ${OUT})
   run_key(1 --format pdf --output ${target} 37)

@@ -1,11 +1,11 @@
-// Text from outside made visible, on arbitrary bytes.
+// Text from outside as a person is shown it, on arbitrary bytes.
 // Properties: what is shown is UTF-8 and holds no control character (C0,
-// DEL, C1) and no bidirectional formatting character but the isolate around
-// all of it; text that holds none of them, and is UTF-8, is shown as it is,
-// isolated or not.
+// DEL, C1), no line or paragraph separator and no bidirectional formatting
+// character but the isolate around all of it; text that holds none of them,
+// and is UTF-8, is shown as it is, isolated or not.
 #include "fuzz_check.h"
 #include "fuzz_code_points.h"
-#include "visible_controls.h"
+#include "shown_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,9 +26,14 @@ bool IsBidiFormatting(char32_t c)
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+bool IsSeparator(char32_t c)
+{
+    return c == 0x2028 || c == 0x2029;
+}
+
 bool IsHidden(char32_t c)
 {
-    return IsControl(c) || IsBidiFormatting(c);
+    return IsControl(c) || IsSeparator(c) || IsBidiFormatting(c);
 }
 
 constexpr char32_t FirstStrongIsolate = 0x2068;
@@ -40,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string where = Printable(text);
-    const std::string shown = WithVisibleControls(text);
+    const std::string shown = ShownText(text);
     auto points = CodePoints(shown);
     FuzzCheck(points.has_value(), "shown text is no UTF-8: " + where);
     if (points->size() >= 2 && points->front() == FirstStrongIsolate && points->back() == PopDirectionalIsolate)

@@ -1,6 +1,6 @@
 #pragma once
-// Code points in UTF-8 text, for the key's texts that come from outside:
-// entries, names and rosters.
+// Code points in UTF-8 text, for texts that come from outside: entries,
+// names and rosters.
 #include <cstddef>
 #include <optional>
 #include <string>
