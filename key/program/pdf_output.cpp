@@ -152,7 +152,7 @@ public:
         std::vector<std::vector<QString>> pages;
         qreal top = contentBottom_;
         for (const std::string& problem : problems) {
-            const QString line = Shortened(FromUtf8(problem), ErrorLength);
+            const QString line = FromUtf8(ShortenedText(problem, ErrorLength));
             const qreal height = TextHeight(line, textFont_) + Mm(1);
             if (pages.empty() || top + height > contentBottom_) {
                 pages.emplace_back();
