@@ -4,7 +4,9 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
+import {
+    enterAndPress, hookBound, openPage, pageAddress, pageState, startBrowser, testBound,
+} from "./page_fixture.mjs";
 
 const notANumber = "' is not a valid floating point value.";
 
@@ -13,13 +15,13 @@ let address;
 before(async () => {
     browser = await startBrowser();
     address = await pageAddress("file");
-});
+}, hookBound);
 after(async () => {
     await address.stop();
     await browser.close();
-});
+}, hookBound);
 
-test("the student's text is isolated and its controls are visible", async () => {
+test("the student's text is isolated and its controls are visible", testBound, async () => {
     const cases = [
         ["\u202ex", "\u202ex"],
         ["a\tb\u0001\u007f", "a\u2409b\u2401\u2421"],
@@ -39,7 +41,7 @@ test("the student's text is isolated and its controls are visible", async () => 
 
 // A pasted page fails as a number like any other text: the box comes, with
 // the first and last lines of the message around an omission mark.
-test("an entry of megabytes gives the error box, shortened", async () => {
+test("an entry of megabytes gives the error box, shortened", testBound, async () => {
     for (const typed of ["7".repeat(1 << 20), "7 ab".repeat(1 << 20)]) {
         const { page, errors } = await openPage(browser, address.url);
         await enterAndPress(page, typed);

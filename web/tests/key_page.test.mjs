@@ -14,8 +14,9 @@ import { after, before, describe, test } from "node:test";
 
 import { keyOutput } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
-import { chooseRoster, dropRoster, engines, makeKeys, openKeyPage, pageAddress, startBrowser }
-    from "./page_fixture.mjs";
+import {
+    chooseRoster, dropRoster, engines, hookBound, makeKeys, openKeyPage, pageAddress, startBrowser, testBound,
+} from "./page_fixture.mjs";
 
 function screenText(page) {
     return page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent).join(""));
@@ -81,10 +82,10 @@ function shownProblems(page) {
 for (const engine of engines) {
     describe(engine, () => {
         let browser, file;
-        before(async () => { browser = await startBrowser("ru", engine); file = await pageAddress("file", "key"); });
-        after(async () => { await browser.close(); await file.stop(); });
+        before(async () => { browser = await startBrowser("ru", engine); file = await pageAddress("file", "key"); }, hookBound);
+        after(async () => { await browser.close(); await file.stop(); }, hookBound);
 
-        test("the screen and the downloads are lab5-key's", async () => {
+        test("the screen and the downloads are lab5-key's", testBound, async () => {
             const { page, errors } = await openKeyPage(browser, file.url);
             for (const { name, input, separator } of cases) {
                 await makeKeys(page, input);
@@ -98,7 +99,7 @@ for (const engine of engines) {
         });
 
         // lab5-key refuses the same failed press, with the same reason.
-        test("a failed press that gives a table makes no key", async () => {
+        test("a failed press that gives a table makes no key", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             await makeKeys(page, { entries: ["05"], failed: ["37"] });
             const run = spawnSync(process.env.LAB5_KEY, ["--after-failed", "37", "05"], { encoding: "utf-8" });
@@ -110,7 +111,7 @@ for (const engine of engines) {
             await page.close();
         });
 
-        test("a roster chosen or dropped gives lab5-key's keys and bad rows", async () => {
+        test("a roster chosen or dropped gives lab5-key's keys and bad rows", testBound, async () => {
             const { page, errors } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
             try {
@@ -165,7 +166,7 @@ for (const engine of engines) {
 
         // lab5-key refuses the same file or columns, or finds no student in
         // the same file, with the same reason.
-        test("a roster that cannot be read or holds no student makes no key", async () => {
+        test("a roster that cannot be read or holds no student makes no key", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
             try {
@@ -191,7 +192,7 @@ for (const engine of engines) {
 
         // WebKit prints with its own printing, from the single file: its
         // print of the served page never gets the module loaded.
-        test("printed, every entry is whole on an A4 page", async () => {
+        test("printed, every entry is whole on an A4 page", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-print-"));
             const pdf = path.join(folder, "key.pdf");
@@ -238,14 +239,14 @@ if (engines.includes("chromium")) {
             browser = await startBrowser("ru", "chromium");
             served = await pageAddress("served", "key");
             folder = mkdtempSync(path.join(tmpdir(), "lab5-key-page-"));
-        });
+        }, hookBound);
         after(async () => {
             await browser.close();
             await served.stop();
             rmSync(folder, { recursive: true, force: true });
-        });
+        }, hookBound);
 
-        test("the downloaded files are lab5-key's, with no request after load", async () => {
+        test("the downloaded files are lab5-key's, with no request after load", testBound, async () => {
             const { page, requests, errors } = await openKeyPage(browser, served.url);
             const loaded = requests.length;
             const session = await browser.target().createCDPSession();
@@ -267,7 +268,7 @@ if (engines.includes("chromium")) {
         // Tab goes through the inputs in order (the roster's file input
         // among them, which opens its dialog from the keyboard); the list of
         // separators and the button answer their keys.
-        test("made with the keyboard alone", async () => {
+        test("made with the keyboard alone", testBound, async () => {
             const { page } = await openKeyPage(browser, served.url);
             await page.focus("#key-entries");
             await page.keyboard.type("37 05");

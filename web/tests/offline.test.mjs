@@ -11,7 +11,9 @@ import { after, before, test } from "node:test";
 
 import { serveFolder } from "../serve.mjs";
 import { keyTables } from "./answer_key.mjs";
-import { enterAndPress, openPage, pageState, sourceDir, startBrowser, webBuild } from "./page_fixture.mjs";
+import {
+    enterAndPress, hookBound, openPage, pageState, sourceDir, startBrowser, webBuild,
+} from "./page_fixture.mjs";
 
 const desktopName = /^Name=(.*)$/m.exec(readFileSync(path.join(sourceDir, "packaging", "lab5.desktop"), "utf-8"))[1];
 const trials = (state) => state.rows.map((row) => row.slice(1));
@@ -93,12 +95,12 @@ before(async () => {
     cpSync(path.join(webBuild, "site"), site, { recursive: true });
     await startServer();
     browser = await startBrowser("ru");
-});
+}, hookBound);
 after(async () => {
     await browser.close();
     await stopServer();
     rmSync(folder, { recursive: true, force: true });
-});
+}, hookBound);
 
 test("installed, offline and updated in place", { timeout: 240000 }, async () => {
     const { page, requests, errors } = await openPage(browser, `http://127.0.0.1:${port}/`);

@@ -12,7 +12,9 @@ import { after, before, describe, test } from "node:test";
 
 import { serveFolder } from "../serve.mjs";
 import { keyTables } from "./answer_key.mjs";
-import { engines, setPreferredLanguage, sourceDir, startBrowser, webBuild } from "./page_fixture.mjs";
+import {
+    engines, hookBound, setPreferredLanguage, sourceDir, startBrowser, testBound, webBuild,
+} from "./page_fixture.mjs";
 
 // SCORM 1.2's limit on a fill-in response, in characters.
 const responseLimit = 255;
@@ -84,19 +86,19 @@ before(async () => {
     copyFileSync(path.join(sourceDir, "web", "node_modules", "scorm-again", "dist", "scorm12.js"),
                  path.join(folder, "scorm12.js"));
     site = await serveFolder(folder, 0, { asCourseSite: true });
-});
+}, hookBound);
 after(async () => {
     await new Promise((resolve) => site.close(resolve));
     rmSync(folder, { recursive: true, force: true });
-});
+}, hookBound);
 const siteUrl = (query = "") => `http://127.0.0.1:${site.address().port}/${query}`;
 
 for (const engine of engines) describe(engine, () => {
     let browser;
-    before(async () => { browser = await startBrowser("ru", engine); });
-    after(async () => { await browser.close(); });
+    before(async () => { browser = await startBrowser("ru", engine); }, hookBound);
+    after(async () => { await browser.close(); }, hookBound);
 
-    test("a failed press, then a good one: the texts, the table, the status", async () => {
+    test("a failed press, then a good one: the texts, the table, the status", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         assert.deepEqual(await calls(page), [
             { call: "LMSInitialize" },
@@ -144,7 +146,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("a text longer than the data model allows is shortened, marked, its length given", async () => {
+    test("a text longer than the data model allows is shortened, marked, its length given", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         // 300 characters, each two UTF-16 units: any cut at an odd unit
         // would split one.
@@ -165,7 +167,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("a clock set back during the session gives a session time of zero", async () => {
+    test("a clock set back during the session gives a session time of zero", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         await page.evaluate(() => { window.scoDocument().defaultView.Date.now = () => 0; });
         await pressInPage(page, "37");
@@ -177,7 +179,7 @@ for (const engine of engines) describe(engine, () => {
     // A site may open the page in a window of its own. (Only Chromium's
     // driver here lets a page open a window without a click.)
     test("the page opened in a window finds the run-time of the window that opened it",
-         { skip: engine !== "chromium" }, async () => {
+         { ...testBound, skip: engine !== "chromium" }, async () => {
         const page = await openInSite(browser, siteUrl("?window"));
         await pressInPage(page, "37");
         const [interaction] = interactionsOf(await dataModel(page));
@@ -187,7 +189,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("a run-time that throws on every call leaves the page as it is on its own", async () => {
+    test("a run-time that throws on every call leaves the page as it is on its own", testBound, async () => {
         const page = await openInSite(browser, siteUrl("?throwing"));
         await pressInPage(page, "37");
         assert.deepEqual(await shownTrials(page), keyTables(",", ["37"]).get("37").rows);
