@@ -171,6 +171,38 @@ EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int first, int count)
     return Returned(out.str());
 }
 
+// The labels of the lines of a key laid out for people (the trial numbers'
+// empty), each ended by a line break, for the page's own layout on a narrow
+// screen.
+EMSCRIPTEN_KEEPALIVE const char* Lab5KeyLineLabels()
+{
+    std::string labels;
+    for (std::string_view label : KeyLineLabels) {
+        labels += label;
+        labels += '\n';
+    }
+    return Returned(labels);
+}
+
+// A made key's table as the page lays it out on a narrow screen: a line per
+// line of the key laid out for people, its cells after a tab each, with the
+// cells' leading spaces left out; nothing for a key that gives no table.
+EMSCRIPTEN_KEEPALIVE const char* Lab5KeyCells(int index)
+{
+    std::string cells;
+    if (index >= 0 && static_cast<std::size_t>(index) < Keys.size() && !Keys[static_cast<std::size_t>(index)].failed) {
+        for (int line = 0; line < KeyLines; ++line) {
+            for (const std::string& cell : KeyLineCells(Keys[static_cast<std::size_t>(index)], line)) {
+                const std::size_t first = cell.find_first_not_of(' ');
+                cells += '\t';
+                cells += first == std::string::npos ? std::string_view{} : std::string_view(cell).substr(first);
+            }
+            cells += '\n';
+        }
+    }
+    return Returned(cells);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyResult()
 {
     return Result.c_str();

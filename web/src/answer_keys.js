@@ -12,7 +12,7 @@ const formats = { text: 0, tsv: 1, csv: 2 };
 // How long the keys are made and written at a stretch before the page gets
 // its turn to draw them and to answer the teacher: well within the 200 ms
 // after which a page feels frozen, with the drawing of the slice after it.
-const sliceMilliseconds = 40;
+const sliceMilliseconds = 20;
 
 function pass(module, add, text) {
     const size = module.lengthBytesUTF8(text);
@@ -49,6 +49,12 @@ function written(module, format, first, count) {
 
 const utf8 = new TextDecoder();
 
+// A key's cells as the module gives them, as lines of cells; null for a key
+// that gives no table.
+function keyCells(text) {
+    return text ? text.slice(0, -1).split("\n").map((line) => line.split("\t").slice(1)) : null;
+}
+
 // A task of its own, after whatever the browser has waiting: drawing, input.
 function nextTask() {
     return new Promise((resolve) => {
@@ -78,8 +84,10 @@ let makingNow = 0;
 
 // The keys of the entries (00 to 99 when there are none), each made after
 // the failed presses, with the decimal separator, a slice at a time. Yields
-// first { problems, total }, then { texts } for each slice: the text of each
-// key as lab5-key shows it for people. Returns { tsv, csv }: the keys as
+// first { problems, total, labels }, then { texts, tables } for each slice:
+// the text of each key as lab5-key shows it for people, and its table as
+// lines of cells (null for a key that gives no table), under the labels of
+// those lines, for a narrow screen. Returns { tsv, csv }: the keys as
 // lab5-key's tsv and csv bytes, in parts, each key written once. A failed
 // press that would have given a table makes no keys: it yields { error },
 // lab5-key's message, and ends.
@@ -124,7 +132,9 @@ export async function* makeKeys(entries, failedPresses, separator, roster = null
         yield { error: utf8.decode(resultBytes(module)), problems };
         return null;
     }
-    yield { problems, total };
+    module._Lab5KeyLineLabels();
+    const labels = utf8.decode(resultBytes(module)).slice(0, -1).split("\n");
+    yield { problems, total, labels };
     const tsv = [], csv = [];
     for (let made = 0; made < total;) {
         await nextTask();
@@ -132,7 +142,7 @@ export async function* makeKeys(entries, failedPresses, separator, roster = null
             return null;
         }
         const first = made;
-        const texts = [];
+        const texts = [], tables = [];
         for (const start = performance.now(); made < total && performance.now() - start < sliceMilliseconds;) {
             made = module._Lab5KeyMakeNext(1);
             if (made < 0) {
@@ -140,10 +150,12 @@ export async function* makeKeys(entries, failedPresses, separator, roster = null
                 return null;
             }
             texts.push(utf8.decode(written(module, "text", made - 1, 1)));
+            module._Lab5KeyCells(made - 1);
+            tables.push(keyCells(utf8.decode(resultBytes(module))));
         }
         tsv.push(written(module, "tsv", first, made - first));
         csv.push(written(module, "csv", first, made - first));
-        yield { texts };
+        yield { texts, tables };
     }
     return { tsv, csv };
 }

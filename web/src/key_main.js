@@ -18,7 +18,7 @@ async function showKeysOfInputs() {
     madeKeys = null;
     startKeys(roster !== null);
     const making = makeKeys(entries, failedPresses, separator, roster);
-    let shown = 0, total = 0, problems = 0;
+    let shown = 0, total = 0, problems = 0, labels = [];
     for (;;) {
         const { value, done } = await making.next();
         if (asked !== keysAsked) {
@@ -38,9 +38,9 @@ async function showKeysOfInputs() {
             return;
         }
         if (value.total !== undefined) {
-            total = value.total;
+            ({ total, labels } = value);
         } else {
-            appendKeys(value.texts);
+            appendKeys(value.texts, value.tables, labels);
             shown += value.texts.length;
             if (shown < total) {
                 showProgress(shown, total);

@@ -11,16 +11,52 @@ export function startKeys(forRoster) {
     tables.replaceChildren();
 }
 
-// Adds the keys' texts after those shown.
-export function appendKeys(texts) {
-    const entries = document.createDocumentFragment();
-    entries.append(...texts.map((text) => {
-        const entry = document.createElement("pre");
-        entry.className = "key-entry";
-        entry.textContent = text;
-        return entry;
+// A key's table with the trials as rows, under the labels of its lines,
+// for a screen too narrow for lab5-key's layout.
+function narrowTable(labels, lines) {
+    const table = document.createElement("table");
+    table.className = "key-narrow";
+    const cell = (kind, text, scope) => {
+        const element = document.createElement(kind);
+        element.textContent = text;
+        if (scope) {
+            element.scope = scope;
+        }
+        return element;
+    };
+    const head = table.createTHead().insertRow();
+    head.append(cell("td", labels[0]), ...labels.slice(1).map((label) => cell("th", label, "col")));
+    const body = table.createTBody();
+    lines[0].forEach((trial, column) => {
+        body.insertRow().append(cell("th", trial, "row"), ...lines.slice(1).map((line) => cell("td", line[column])));
+    });
+    return table;
+}
+
+// Adds the keys after those shown, as a slice of their own: the browser lays
+// out and draws only the slices in view, however many keys there are. Each
+// key is lab5-key's text, its heading apart, and where it has a table, the
+// same table with the trials as rows, which a narrow screen shows instead.
+export function appendKeys(texts, tables, labels) {
+    const slice = document.createElement("div");
+    slice.className = "key-slice";
+    slice.append(...texts.map((text, i) => {
+        const block = document.createElement("div");
+        block.className = "key-block";
+        const lineEnd = text.indexOf("\n") + 1;
+        for (const [part, kind] of [[text.slice(0, lineEnd), "key-heading"], [text.slice(lineEnd), "key-wide"]]) {
+            const entry = document.createElement("pre");
+            entry.className = `key-entry ${kind}`;
+            entry.textContent = part;
+            block.append(entry);
+        }
+        if (tables[i]) {
+            block.classList.add("key-tabled");
+            block.append(narrowTable(labels, tables[i]));
+        }
+        return block;
     }));
-    document.getElementById("key-tables").append(entries);
+    document.getElementById("key-tables").append(slice);
 }
 
 // How far the making of many keys has come.

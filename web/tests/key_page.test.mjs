@@ -15,7 +15,8 @@ import { after, before, describe, test } from "node:test";
 import { keyOutput } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
 import {
-    chooseRoster, dropRoster, engines, hookBound, makeKeys, openKeyPage, pageAddress, startBrowser, testBound,
+    chooseRoster, dropRoster, engines, hookBound, keysShown, makeKeys, openKeyPage, pageAddress, startBrowser,
+    testBound,
 } from "./page_fixture.mjs";
 
 function screenText(page) {
@@ -153,7 +154,7 @@ for (const engine of engines) {
                 // Cleared, the entries are back.
                 await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
                 await page.click("#key-roster-clear");
-                await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+                await keysShown(page);
                 assert.equal(await screenText(page), keyOutput("text", ".", []).toString("utf-8"), "cleared");
                 assert.deepEqual(await shownProblems(page), []);
                 assert.deepEqual(await rosterState(), { shown: null, entries: true });
@@ -187,6 +188,37 @@ for (const engine of engines) {
             } finally {
                 rmSync(folder, { recursive: true, force: true });
             }
+            await page.close();
+        });
+
+        // On a phone the keys fit the screen: the headings wrap, and each
+        // table has its trials as rows, lab5-key's cells in them; a key with
+        // no table shows its error line, wrapped.
+        test("on a phone every key fits, its trials as rows", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url, { viewport: { width: 390, height: 844 } });
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-phone-"));
+            try {
+                const roster = { file: "group.csv", separator: ".", columns: "" };
+                writeFileSync(path.join(folder, roster.file), "Константинопольская-Переславская Александра "
+                              + "Вячеславовна;2023-0437\nИванов Иван;2023-0401\n");
+                await chooseRoster(page, path.join(folder, roster.file), roster);
+                let shown = await phoneView(page);
+                assert.match(shown.headings[0], /\(зачётная книжка 2023-0437\)$/);
+                assert.deepEqual(shown.tables, trialsAsRows(rosterKey(folder, roster, "tsv").output, 1));
+                assert.deepEqual(shown.wideShown, [false, false]);
+
+                await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
+                await page.click("#key-roster-clear");
+                await keysShown(page);
+                const entries = ["37", "abc"];
+                await makeKeys(page, { entries, separator: "." });
+                shown = await phoneView(page);
+                assert.deepEqual(shown.tables, trialsAsRows(keyOutput("tsv", ".", entries), 0));
+                assert.deepEqual(shown.wideShown, [false, true], "the error line, wrapped");
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            assert.deepEqual(errors, []);
             await page.close();
         });
 
@@ -224,6 +256,41 @@ for (const engine of engines) {
             }
             await page.close();
         });
+    });
+}
+
+// What a phone shows of the keys, and whatever is wider than the screen.
+async function phoneView(page) {
+    const shown = await page.evaluate(() => ({
+        pageWidth: document.documentElement.scrollWidth,
+        viewport: document.documentElement.clientWidth,
+        overflowing: [...document.querySelectorAll(".key-heading, .key-wide, .key-narrow")]
+            .filter((element) => element.getClientRects().length > 0
+                     && (element.getBoundingClientRect().right > document.documentElement.clientWidth
+                         || element.scrollWidth > element.clientWidth))
+            .map((element) => element.textContent.slice(0, 40)),
+        headings: [...document.querySelectorAll(".key-heading")].map((e) => e.textContent.trim()),
+        tables: [...document.querySelectorAll(".key-block")].map((block) => {
+            const table = block.querySelector(".key-narrow");
+            return table && getComputedStyle(table).display === "table"
+                ? [...table.tBodies[0].rows].map((row) => [...row.cells].map((c) => c.textContent)) : null;
+        }),
+        wideShown: [...document.querySelectorAll(".key-wide")].map((e) => e.getClientRects().length > 0),
+    }));
+    assert.ok(shown.pageWidth <= shown.viewport, `the page is ${shown.pageWidth} px wide on a ${shown.viewport} px screen`);
+    assert.deepEqual(shown.overflowing, []);
+    return shown;
+}
+
+// lab5-key's tsv records (the name, if any, in the first fields before the
+// entry) as each key's trials: a row per trial, its number, d, h1, h2 and n;
+// null for an entry that gives no table.
+function trialsAsRows(tsv, before) {
+    const records = tsv.toString("utf-8").trim().split("\n").map((line) => line.split("\t").slice(before));
+    return [...new Set(records.map(([entry]) => entry))].map((entry) => {
+        const lines = records.filter((record) => record[0] === entry);
+        return lines[0][1] === "error" ? null
+            : [0, 1, 2, 3, 4].map((trial) => lines.map((line) => line[2 + trial].trim()));
     });
 }
 
@@ -283,7 +350,7 @@ if (engines.includes("chromium")) {
             await page.keyboard.press("Tab");
             await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
             await page.keyboard.press("Enter");
-            await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+            await keysShown(page);
             assert.equal(await screenText(page), keyOutput("text", ".", ["37", "05"]).toString("utf-8"));
             await page.close();
         });

@@ -189,7 +189,9 @@ class WebKitPage {
         await this.evaluate((s) => document.querySelector(s).focus(), selector);
     }
 
+    // As puppeteer does, the element is scrolled into view first.
     async click(selector, { clickCount = 1 } = {}) {
+        await this.evaluate((s) => document.querySelector(s).scrollIntoView({ block: "nearest" }), selector);
         const box = await (await this.$(selector)).boundingBox();
         await this.act((a) => {
             a = a.move({ x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2),
