@@ -28,6 +28,8 @@ const dataModel = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window
 // Its interactions in order: an object keyed by their numbers.
 const interactionsOf = (model) => Object.values(model.cmi.interactions);
 const calls = (page) => page.evaluate(() => window.lmsCalls);
+// The visit an interaction's id names.
+const visitOf = (id) => /^visit-([^-]+)-/.exec(id)[1];
 
 // Types the text into the package's page's box and presses its button; returns
 // once the press has finished.
@@ -120,10 +122,11 @@ for (const engine of engines) describe(engine, () => {
         assert.equal(model.cmi.core.lesson_status, "completed");
         assert.deepEqual(JSON.parse(model.cmi.suspend_data), { table, failed: false });
         const interactions = interactionsOf(model);
+        const visit = visitOf(interactions[0].id);
         assert.deepEqual(interactions.map(({ id, type, student_response: response, result }) =>
             ({ id, type, response, result })), [
-            { id: "press-1-failed", type: "fill-in", response: "abc", result: "neutral" },
-            { id: "press-2-table", type: "fill-in", response: "37", result: "neutral" }]);
+            { id: `visit-${visit}-press-1-failed`, type: "fill-in", response: "abc", result: "neutral" },
+            { id: `visit-${visit}-press-2-table`, type: "fill-in", response: "37", result: "neutral" }]);
         for (const interaction of interactions) {
             assert.match(interaction.time, /^([01]\d|2[0-3]):[0-5]\d:[0-5]\d$/);
         }
@@ -144,6 +147,42 @@ for (const engine of engines) describe(engine, () => {
         }
         assert.equal(made.at(-1).call, "LMSFinish");
         await page.close();
+    });
+
+    // A student who fails, leaves and comes back starts the program afresh:
+    // the ids tell the visits apart, and the presses of the table's visit
+    // alone rebuild it. A site that keeps no count of the interactions
+    // (here each visit's own run-time) gets ids unique across visits.
+    test("each visit's presses are told apart, and rebuild its table", testBound, async () => {
+        const records = [];
+        for (const text of ["1E4932", "37"]) {
+            const page = await openInSite(browser, siteUrl("?count="));
+            await pressInPage(page, text);
+            records.push(...interactionsOf(await dataModel(page)));
+            records.at(-1).shown = await shownTrials(page);
+            await page.close();
+        }
+        const [failed, table] = records;
+        assert.match(failed.id, /^visit-\d{8}T\d{9}-press-1-failed$/);
+        assert.match(table.id, /^visit-\d{8}T\d{9}-press-1-table$/);
+        assert.notEqual(visitOf(failed.id), visitOf(table.id));
+        const sameVisit = records.filter((record) => visitOf(record.id) === visitOf(table.id)
+                                         && record.id.endsWith("-failed")).map((record) => record.student_response);
+        assert.deepEqual(table.shown, keyTables(",", ["37"], sameVisit).get("37").rows);
+        assert.notDeepEqual(table.shown, keyTables(",", ["37"], ["1E4932"]).get("37").rows);
+    });
+
+    // The count a site gives is taken only as a whole number.
+    test("a count of interactions that is no whole number is taken as none", testBound, async () => {
+        for (const count of ["-3", "3.7", "Infinity", "1e2", ""]) {
+            const page = await openInSite(browser, siteUrl(`?count=${encodeURIComponent(count)}`));
+            await pressInPage(page, "37");
+            const set = (await calls(page)).filter(({ element }) => element && element.startsWith("cmi.interactions."));
+            assert.ok(set.length > 0, count);
+            assert.deepEqual(set.filter(({ element, error }) => !element.startsWith("cmi.interactions.0.")
+                                                                || error !== "0"), [], count);
+            await page.close();
+        }
     });
 
     test("a text longer than the data model allows is shortened, marked, its length given", testBound, async () => {
