@@ -73,7 +73,8 @@ fuzz:
 # lab5's start-up and peak memory against the same entry window written in
 # plain Qt and against a bare Qt window, a press with a pasted megabyte until
 # its error box against one with abc, the browser edition's start and
-# press in headless Chromium, and Lighthouse's audit of its served folder
+# press in headless Chromium, the key page's keys of 10,000 students against
+# 1,000 (time per student, longest task), and Lighthouse's audit of its served folder
 # as a phone on a slow network loads it.
 BENCH_BUILD = build-bench
 .PHONY: bench
@@ -90,6 +91,7 @@ bench:
 	python3 bench/key/run $(BENCH_BUILD)/key/lab5-key
 	bash scripts/build-web $(WEB_BUILD)
 	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/page_bench.mjs
+	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/key_page_bench.mjs
 	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/lighthouse.mjs
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and

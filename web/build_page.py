@@ -116,21 +116,25 @@ def inline(text, element):
     return text
 
 
-def write_service_worker(site, worker):
+def write_service_worker(site, worker, key_files):
     """The service worker of the folder's files as they are now: its cache
-    is named after their contents, so that a new version is a new worker."""
+    is named after their contents, so that a new version is a new worker.
+    The key page's own files, key_files, are kept apart: only once a
+    teacher has opened it."""
     names = sorted(path.name for path in site.iterdir() if path.name != SERVICE_WORKER)
     contents = hashlib.sha256()
     for name in names:
         data = (site / name).read_bytes()
         contents.update(b"%s\0%d\0" % (name.encode("utf-8"), len(data)) + data)
-    version = ("const cacheName = %s;\nconst pageFiles = %s;\n"
-               % (json.dumps("lab5-" + contents.hexdigest()[:20]), json.dumps(["./"] + names)))
+    version = ("const cacheName = %s;\nconst pageFiles = %s;\nconst keyPageFiles = %s;\n"
+               % (json.dumps("lab5-" + contents.hexdigest()[:20]),
+                  json.dumps(["./"] + [name for name in names if name not in key_files]),
+                  json.dumps(sorted(key_files))))
     (site / SERVICE_WORKER).write_text(version + worker, encoding="utf-8")
 
 
 def write_page(args, site, single, *, template, main_module, module, factory, style, values,
-               site_values, single_values, early_scripts=(), installable=False):
+               site_values, single_values, early_scripts=(), installable=False, offline=False):
     """One page in both editions: into the folder site as its page site_values
     names, and as the single file single.
 
@@ -138,7 +142,8 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     module is the WebAssembly module's .js, its .wasm beside it, which
     defines the function factory; the page's
     modules start from main_module in src/. An installable page's folder
-    edition links the manifest and registers the service worker.
+    edition links the manifest and registers the service worker; an offline
+    page registers the worker alone.
     """
     web = args.source / "web" / "src"
     template = PageTemplate((web / template).read_text(encoding="utf-8"))
@@ -171,12 +176,14 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
                          '<script type="module" src="%s"></script>' % main_module]
                         + ['<link rel="modulepreload" href="%s">' % name
                            for name in modules if name != main_module]
-                        + (['<script src="service_worker_registration.js" defer></script>',
-                            '<link rel="manifest" href="%s">' % MANIFEST] if installable else []))
+                        + (['<script src="service_worker_registration.js" defer></script>']
+                           if installable or offline else [])
+                        + (['<link rel="manifest" href="%s">' % MANIFEST] if installable else []))
     csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
-           "img-src 'self'; connect-src 'self'; %sbase-uri 'none'; form-action 'none'"
+           "img-src 'self'; connect-src 'self'; %s%sbase-uri 'none'; form-action 'none'"
            % (" ".join(["'self'"] + early_hashes + [policy_hash(served_only)]), policy_hash(style),
-              "manifest-src 'self'; worker-src 'self'; " if installable else ""))
+              "manifest-src 'self'; " if installable else "",
+              "worker-src 'self'; " if installable or offline else ""))
     site_page = site / site_values.pop("name")
     site_page.write_text(page(csp=csp, scripts=scripts, inline_data="", **site_values),
                          encoding="utf-8")
@@ -239,16 +246,17 @@ def main():
                                   diagram_source=data_address(source / SITE_FILES["diagram.jpg"],
                                                               "image/jpeg"),
                                   diagram_loading=' loading="lazy" decoding="async"'))
-    # The worker keeps the student's page; the key page, which has a file of
-    # its own for use offline, is not fetched with it.
-    write_service_worker(site, (web / SERVICE_WORKER).read_text(encoding="utf-8"))
-
     # The teacher's key page, beside it in the folder but linked from
     # nowhere the students see.
+    student_files = {path.name for path in site.iterdir()}
     write_page(args, site, args.key_single, template="key.html", main_module=KEY_MAIN_MODULE,
                module=args.key_module, factory="createLab5Key",
-               style=(web / "key.css").read_text(encoding="utf-8"), values={},
+               style=(web / "key.css").read_text(encoding="utf-8"), values={}, offline=True,
                site_values=dict(name="key.html", icon="lab5.png"), single_values=dict(icon=icon))
+    # The worker keeps the student's page; the key page's own files it keeps
+    # only for a browser that has opened the key page.
+    write_service_worker(site, (web / SERVICE_WORKER).read_text(encoding="utf-8"),
+                         {path.name for path in site.iterdir()} - student_files)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "shown_text.h"
 #include "stream_formats.h"
 
+#include <algorithm>
 #include <emscripten.h>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ std::vector<std::string> FailedBefore;
 std::optional<Roster> RosterRead;
 std::string RosterName;
 std::vector<KeyRequest> Requests;
+char Separator = '.';
+// The keys made so far: those of the first requests.
 std::vector<AnswerKey> Keys;
 // The last text written or the reason the keys could not be made; read back
 // with its length, since an entry may hold a null character.
@@ -110,10 +113,11 @@ EMSCRIPTEN_KEEPALIVE void Lab5KeyAddFailedPress(const char* text, int length)
     FailedBefore.emplace_back(text, static_cast<std::size_t>(length));
 }
 
-// Makes the roster's students' keys, or else the entries', or 00 to 99 when
-// no entry was added, as lab5-key does; returns their number, or -1 when a
-// failed press would have given a table or the roster holds no student
-// (Lab5KeyResult says so).
+// Sets out the keys to make: the roster's students', or else the entries',
+// or 00 to 99 when no entry was added, as lab5-key does, each made after the
+// failed presses with the separator. Returns their number, or -1 when the
+// roster holds no student (Lab5KeyResult says so). Lab5KeyMakeNext makes
+// them, a few at a time, so that the page can draw between.
 EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
 {
     Keys.clear();
@@ -122,32 +126,43 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
         Returned(EmptyRosterMessage(RosterName));
         return -1;
     }
-    std::vector<KeyRequest> requests =
+    Requests =
         RosterRead ? RequestsOf({}, &*RosterRead) : RequestsOf(Entries.empty() ? DefaultEntries() : Entries, nullptr);
-    const NumberFormat format{static_cast<char>(separator)};
+    Separator = static_cast<char>(separator);
+    return static_cast<int>(Requests.size());
+}
+
+// Makes the next count keys set out, or the rest where fewer are left;
+// returns the number made so far, or -1 when a failed press would have given
+// a table (Lab5KeyResult says so), which makes no keys at all.
+EMSCRIPTEN_KEEPALIVE int Lab5KeyMakeNext(int count)
+{
+    const lab5::NumberFormat format{Separator};
+    const std::size_t end = std::min(Requests.size(), Keys.size() + static_cast<std::size_t>(std::max(count, 0)));
     try {
-        for (const KeyRequest& request : requests)
-            Keys.push_back(MakeAnswerKey(request.entry, format, FailedBefore));
+        while (Keys.size() < end)
+            Keys.push_back(MakeAnswerKey(Requests[Keys.size()].entry, format, FailedBefore));
     } catch (const NotAFailedPress& error) {
         Keys.clear();
+        Requests.clear();
         Returned(lab5::ShownText(error.what()));
         return -1;
     }
-    Requests = std::move(requests);
     return static_cast<int>(Keys.size());
 }
 
-// One key in a format (0 text, 1 tsv, 2 csv: KeyFormat's numbers), under
-// its student's name for a roster, or with index -1 all of them; another
-// format writes nothing.
-EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int index)
+// The keys made from first on, count of them, in a format (0 text, 1 tsv,
+// 2 csv: KeyFormat's numbers), each under its student's name for a roster;
+// each key is written once, so the page takes the whole file in parts.
+// Another format, or keys not made, write nothing.
+EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int first, int count)
 {
     std::string out;
-    if (format >= static_cast<int>(KeyFormat::Text) && format <= static_cast<int>(KeyFormat::Csv)) {
-        for (int i = 0; i < static_cast<int>(Keys.size()); ++i) {
-            if (index < 0 || i == index)
-                WriteInFormat(out, static_cast<KeyFormat>(format), Keys[i], Requests[i].student);
-        }
+    if (format >= static_cast<int>(KeyFormat::Text) && format <= static_cast<int>(KeyFormat::Csv) && first >= 0) {
+        const std::size_t end =
+            std::min(Keys.size(), static_cast<std::size_t>(first) + static_cast<std::size_t>(std::max(count, 0)));
+        for (std::size_t i = static_cast<std::size_t>(first); i < end; ++i)
+            WriteInFormat(out, static_cast<KeyFormat>(format), Keys[i], Requests[i].student);
     }
     return Returned(out);
 }
@@ -157,6 +172,38 @@ EMSCRIPTEN_KEEPALIVE const char* Lab5KeyWrite(int format, int index)
 EMSCRIPTEN_KEEPALIVE void Lab5KeyShowText(const char* text, int length)
 {
     Returned(lab5::ShownText(std::string_view(text, static_cast<std::size_t>(length))));
+}
+
+// The labels of the lines of a key laid out for people (the trial numbers'
+// empty), each ended by a line break, for the page's own layout on a narrow
+// screen.
+EMSCRIPTEN_KEEPALIVE const char* Lab5KeyLineLabels()
+{
+    std::string labels;
+    for (std::string_view label : KeyLineLabels) {
+        labels += label;
+        labels += '\n';
+    }
+    return Returned(labels);
+}
+
+// A made key's table as the page lays it out on a narrow screen: a line per
+// line of the key laid out for people, its cells after a tab each, with the
+// cells' leading spaces left out; nothing for a key that gives no table.
+EMSCRIPTEN_KEEPALIVE const char* Lab5KeyCells(int index)
+{
+    std::string cells;
+    if (index >= 0 && static_cast<std::size_t>(index) < Keys.size() && !Keys[static_cast<std::size_t>(index)].failed) {
+        for (int line = 0; line < KeyLines; ++line) {
+            for (const std::string& cell : KeyLineCells(Keys[static_cast<std::size_t>(index)], line)) {
+                const std::size_t first = cell.find_first_not_of(' ');
+                cells += '\t';
+                cells += first == std::string::npos ? std::string_view{} : std::string_view(cell).substr(first);
+            }
+            cells += '\n';
+        }
+    }
+    return Returned(cells);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* Lab5KeyResult()

@@ -2,19 +2,17 @@
 // defines createLab5Key): the keys of the entries, laid out as lab5-key
 // writes them. The page hands the texts over and reads the layouts back as
 // bytes, so that a download holds exactly the bytes lab5-key writes.
-import { loadWasmModule } from "./wasm_module.js";
+import { lazyWasmModule } from "./wasm_module.js";
 
-let keyLoading = null;
-
-function loadKey() {
-    if (!keyLoading) {
-        keyLoading = loadWasmModule("createLab5Key", "lab5-key-wasm").then((module) => ({ module }));
-    }
-    return keyLoading;
-}
+const loadKey = lazyWasmModule("createLab5Key", "lab5-key-wasm");
 
 // The formats as the module numbers them.
 const formats = { text: 0, tsv: 1, csv: 2 };
+
+// How long the keys are made and written at a stretch before the page gets
+// its turn to draw them and to answer the teacher: well within the 200 ms
+// after which a page feels frozen, with the drawing of the slice after it.
+const sliceMilliseconds = 20;
 
 function pass(module, add, text) {
     const size = module.lengthBytesUTF8(text);
@@ -43,12 +41,28 @@ function resultBytes(module) {
     return module.HEAPU8.slice(start, start + module._Lab5KeyResultLength());
 }
 
-function written(module, format, index) {
-    module._Lab5KeyWrite(formats[format], index);
+// The keys first to first + count - 1, as lab5-key writes them in the format.
+function written(module, format, first, count) {
+    module._Lab5KeyWrite(formats[format], first, count);
     return resultBytes(module);
 }
 
 const utf8 = new TextDecoder();
+
+// A key's cells as the module gives them, as lines of cells; null for a key
+// that gives no table.
+function keyCells(text) {
+    return text ? text.slice(0, -1).split("\n").map((line) => line.split("\t").slice(1)) : null;
+}
+
+// A task of its own, after whatever the browser has waiting: drawing, input.
+function nextTask() {
+    return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+    });
+}
 
 // The page's title and the explanation above the tables, as the printed key
 // has them.
@@ -71,19 +85,31 @@ export async function shownText(text) {
     return utf8.decode(resultBytes(module));
 }
 
+// The making under way: a newer one stops the one before, whose keys the
+// module no longer holds.
+let makingNow = 0;
+
 // The keys of the entries (00 to 99 when there are none), each made after
-// the failed presses, with the decimal separator: the text of each as
-// lab5-key shows it for people, and all of them as lab5-key's tsv and csv
-// bytes. A failed press that would have given a table makes no keys: the
-// error is lab5-key's message.
+// the failed presses, with the decimal separator, a slice at a time. Yields
+// first { problems, total, labels }, then { texts, tables } for each slice:
+// the text of each key as lab5-key shows it for people, and its table as
+// lines of cells (null for a key that gives no table), under the labels of
+// those lines, for a narrow screen. Returns { tsv, csv }: the keys as
+// lab5-key's tsv and csv bytes, in parts, each key written once. A failed
+// press that would have given a table makes no keys: it yields { error },
+// lab5-key's message, and ends.
 //
 // With a roster ({ name, bytes, columns }: the file's name and bytes, and
 // the columns as lab5-key's --columns takes them, or "") its students
 // replace the entries: each key is under the student's name, and every row
 // that gave no student is one of the problems, told as lab5-key tells it.
-// A roster that cannot be read makes no keys either.
-export async function makeKeys(entries, failedPresses, separator, roster = null) {
+// A roster that cannot be read yields { error, problems } and ends.
+export async function* makeKeys(entries, failedPresses, separator, roster = null) {
+    const making = ++makingNow;
     const { module } = await loadKey();
+    if (making !== makingNow) {
+        return null;
+    }
     module._Lab5KeyClear();
     for (const press of failedPresses) {
         pass(module, module._Lab5KeyAddFailedPress, press);
@@ -96,7 +122,8 @@ export async function makeKeys(entries, failedPresses, separator, roster = null)
                 count = module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength);
             }), roster.columns), roster.name);
         if (count < 0) {
-            return { error: utf8.decode(resultBytes(module)), problems };
+            yield { error: utf8.decode(resultBytes(module)), problems };
+            return null;
         }
         for (let i = 0; i < count; ++i) {
             module._Lab5KeyRosterProblem(i);
@@ -107,13 +134,35 @@ export async function makeKeys(entries, failedPresses, separator, roster = null)
             pass(module, module._Lab5KeyAddEntry, entry);
         }
     }
-    const count = module._Lab5KeyMake(separator.charCodeAt(0));
-    if (count < 0) {
-        return { error: utf8.decode(resultBytes(module)), problems };
+    const total = module._Lab5KeyMake(separator.charCodeAt(0));
+    if (total < 0) {
+        yield { error: utf8.decode(resultBytes(module)), problems };
+        return null;
     }
-    const texts = [];
-    for (let i = 0; i < count; ++i) {
-        texts.push(utf8.decode(written(module, "text", i)));
+    module._Lab5KeyLineLabels();
+    const labels = utf8.decode(resultBytes(module)).slice(0, -1).split("\n");
+    yield { problems, total, labels };
+    const tsv = [], csv = [];
+    for (let made = 0; made < total;) {
+        await nextTask();
+        if (making !== makingNow) {
+            return null;
+        }
+        const first = made;
+        const texts = [], tables = [];
+        for (const start = performance.now(); made < total && performance.now() - start < sliceMilliseconds;) {
+            made = module._Lab5KeyMakeNext(1);
+            if (made < 0) {
+                yield { error: utf8.decode(resultBytes(module)) };
+                return null;
+            }
+            texts.push(utf8.decode(written(module, "text", made - 1, 1)));
+            module._Lab5KeyCells(made - 1);
+            tables.push(keyCells(utf8.decode(resultBytes(module))));
+        }
+        tsv.push(written(module, "tsv", first, made - first));
+        csv.push(written(module, "csv", first, made - first));
+        yield { texts, tables };
     }
-    return { texts, problems, tsv: written(module, "tsv", -1), csv: written(module, "csv", -1) };
+    return { tsv, csv };
 }

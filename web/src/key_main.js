@@ -1,134 +1,66 @@
-import { keyHeading, makeKeys, rosterSizeLimit, shownText } from "./answer_keys.js";
-import { browserDecimalSeparator, followLanguageChanges } from "./decimal_separator.js";
+import { keyHeading, makeKeys } from "./answer_keys.js";
+import { followLanguageChanges } from "./decimal_separator.js";
 import { downloadBytes } from "./download.js";
+import { takeDroppedFiles } from "./dropped_files.js";
+import { keyInputs, separatorFollowsBrowser } from "./key_inputs.js";
+import { appendKeys, finishKeys, showProblems, showProgress, startKeys } from "./key_view.js";
+import { chooseRosterFile, clearRoster, currentRoster } from "./roster_choice.js";
 
-// The teacher's inputs, as lab5-key takes them on its command line. The
-// entries are separated by spaces and line breaks; each failed press is a
-// line of its own, as typed (a press with no text fails without drawing, so
-// an empty line stands for nothing).
-function keyInputs() {
-    const chosen = document.getElementById("key-separator").value;
-    return {
-        entries: document.getElementById("key-entries").value.split(/\s+/).filter(Boolean),
-        failedPresses: document.getElementById("key-failed").value.split("\n").filter(Boolean),
-        separator: chosen || browserDecimalSeparator(),
-        roster: roster && { ...roster, columns: document.getElementById("key-columns").value.trim() },
-    };
-}
-
-// The last keys made, for the downloads.
-let keys = null;
-// The roster chosen, as { name, bytes }, which replaces the entries.
-let roster = null;
-
-function showKeys(texts) {
-    const tables = document.getElementById("key-tables");
-    // Printed, a roster's key is the grading sheet: a student to a page.
-    tables.classList.toggle("key-roster", roster !== null);
-    tables.replaceChildren(...texts.map((text) => {
-        const entry = document.createElement("pre");
-        entry.className = "key-entry";
-        entry.textContent = text;
-        return entry;
-    }));
-}
+// The keys last made whole, as lab5-key's tsv and csv bytes, for the
+// downloads; null while keys are being made or none could be.
+let madeKeys = null;
+// The making asked for last: one asked for later stops it.
+let keysAsked = 0;
 
 async function showKeysOfInputs() {
-    const tables = document.getElementById("key-tables");
-    const message = document.getElementById("key-message");
-    tables.setAttribute("aria-busy", "true");
-    const { entries, failedPresses, separator, roster: chosen } = keyInputs();
-    const made = await makeKeys(entries, failedPresses, separator, chosen);
-    showProblems(made.problems);
-    if (made.error) {
-        keys = null;
-        showKeys([]);
-        message.textContent = "Ключ не составлен: " + made.error;
-    } else {
-        keys = made;
-        showKeys(made.texts);
-        const count = chosen ? `Студентов в ключе: ${made.texts.length}` : `Номеров в ключе: ${made.texts.length}`;
-        const skipped = made.problems.length > 0 ? `, замечаний к списку: ${made.problems.length}` : "";
-        message.textContent = `${count}${skipped}, десятичный разделитель «${separator}».`;
-    }
-    tables.setAttribute("aria-busy", "false");
-}
-
-// The roster's rows that gave no student, its warnings and notes, each as
-// lab5-key reports it; printed too, above the students' keys.
-function showProblems(problems) {
-    const list = document.createElement("ul");
-    list.append(...problems.map((problem) => {
-        const item = document.createElement("li");
-        item.textContent = problem;
-        return item;
-    }));
-    document.getElementById("key-problems").replaceChildren(...(problems.length > 0 ? [list] : []));
-}
-
-// Shows whether a roster stands in for the entries, and which.
-function showRosterChoice(name) {
-    const chosen = document.getElementById("key-roster-chosen");
-    chosen.hidden = roster === null;
-    chosen.textContent = roster ? `Выбран список «${name}»: номера не используются.` : "";
-    document.getElementById("key-roster-clear").hidden = roster === null;
-    document.getElementById("key-entries").disabled = roster !== null;
-}
-
-// A file chosen or dropped: its bytes are the roster, read by the key's own
-// C++ when the keys are made. A file larger than any roster is not read.
-async function chooseRoster(file) {
-    const message = document.getElementById("key-message");
-    const name = await shownText(file.name);
-    if (file.size > await rosterSizeLimit()) {
-        message.textContent = `Файл «${name}» не прочитан: он больше `
-            + `${await rosterSizeLimit() / (1024 * 1024)} МБ, это не список группы.`;
-        return;
-    }
-    try {
-        roster = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
-    } catch (error) {
-        message.textContent = `Файл «${name}» не прочитан: ${error.message}`;
-        return;
-    }
-    showRosterChoice(name);
-    await showKeysOfInputs();
-}
-
-async function clearRoster() {
-    roster = null;
-    document.getElementById("key-roster").value = "";
-    showRosterChoice("");
-    document.getElementById("key-roster").focus();
-    await showKeysOfInputs();
-}
-
-// A file dropped anywhere on the page is taken as the roster, rather than
-// opened by the browser in place of the page.
-function takeDroppedFiles() {
-    const carriesFiles = (event) => event.dataTransfer && event.dataTransfer.types.includes("Files");
-    document.addEventListener("dragover", (event) => {
-        if (carriesFiles(event)) {
-            event.preventDefault();
-            event.dataTransfer.dropEffect = "copy";
+    const asked = ++keysAsked;
+    const { entries, failedPresses, separator, roster } = keyInputs(currentRoster());
+    madeKeys = null;
+    startKeys(roster !== null);
+    const making = makeKeys(entries, failedPresses, separator, roster);
+    let shown = 0, total = 0, problems = 0, labels = [];
+    for (;;) {
+        const { value, done } = await making.next();
+        if (asked !== keysAsked) {
+            await making.return();
+            return;
         }
-    });
-    document.addEventListener("drop", (event) => {
-        if (carriesFiles(event)) {
-            event.preventDefault();
-            const [file] = event.dataTransfer.files;
-            if (file) {
-                // The file input no longer names the roster used.
-                document.getElementById("key-roster").value = "";
-                chooseRoster(file);
+        if (done) {
+            madeKeys = value;
+            break;
+        }
+        if (value.problems) {
+            showProblems(value.problems);
+            problems = value.problems.length;
+        }
+        if (value.error !== undefined) {
+            finishKeys("Ключ не составлен: " + value.error, { keep: false });
+            return;
+        }
+        if (value.total !== undefined) {
+            ({ total, labels } = value);
+        } else {
+            appendKeys(value.texts, value.tables, labels);
+            shown += value.texts.length;
+            if (shown < total) {
+                showProgress(shown, total);
             }
         }
-    });
+    }
+    const count = roster ? `Студентов в ключе: ${total}` : `Номеров в ключе: ${total}`;
+    const skipped = problems > 0 ? `, замечаний к списку: ${problems}` : "";
+    finishKeys(`${count}${skipped}, десятичный разделитель «${separator}».`);
+}
+
+async function takeRosterFile(file) {
+    if (await chooseRosterFile(file)) {
+        await showKeysOfInputs();
+    }
 }
 
 function download(format, type) {
-    if (keys) {
-        downloadBytes(keys[format], type, `lab5-key.${format}`);
+    if (madeKeys) {
+        downloadBytes(madeKeys[format], type, `lab5-key.${format}`);
     }
 }
 
@@ -142,18 +74,25 @@ async function start() {
     document.getElementById("key-roster").addEventListener("change", (event) => {
         const [file] = event.target.files;
         if (file) {
-            chooseRoster(file);
+            takeRosterFile(file);
         }
     });
-    document.getElementById("key-roster-clear").addEventListener("click", clearRoster);
-    takeDroppedFiles();
+    document.getElementById("key-roster-clear").addEventListener("click", () => {
+        clearRoster();
+        showKeysOfInputs();
+    });
+    // A dropped file is the roster used: the file input no longer names it.
+    takeDroppedFiles((file) => {
+        document.getElementById("key-roster").value = "";
+        takeRosterFile(file);
+    });
     document.getElementById("key-print").addEventListener("click", () => window.print());
     document.getElementById("key-tsv").addEventListener("click",
                                                         () => download("tsv", "text/tab-separated-values"));
     document.getElementById("key-csv").addEventListener("click", () => download("csv", "text/csv"));
     // The browser's separator is read again when its languages change.
     followLanguageChanges(() => {
-        if (!document.getElementById("key-separator").value) {
+        if (separatorFollowsBrowser()) {
             showKeysOfInputs();
         }
     });

@@ -6,7 +6,7 @@ import { findScormApi } from "./scorm_api.js";
 // table shown, the lesson's status and the session's time. The site is
 // another program: whatever it throws or refuses is passed over, and the
 // page goes on as it does on its own.
-const scormRecord = { api: null, started: 0, nextInteraction: 0, finished: false };
+const scormRecord = { api: null, started: 0, visit: "", nextInteraction: 0, pressesInVisit: 0, finished: false };
 
 // SCORM 1.2 allows 255 characters in a fill-in's response.
 const responseLimit = 255;
@@ -85,7 +85,13 @@ export function startScormSession() {
         return;
     }
     scormRecord.started = Date.now();
-    scormRecord.nextInteraction = Number(scormCall("LMSGetValue", "cmi.interactions._count")) || 0;
+    // The visit's start in UTC, to the millisecond, as letters and digits:
+    // the presses of one visit are those whose ids carry it.
+    scormRecord.visit = new Date(scormRecord.started).toISOString().replace(/[-:.Z]/g, "");
+    // A site that gives no whole number of interactions kept has them
+    // numbered from 0: the ids, unique to the visit, still tell them apart.
+    const kept = scormCall("LMSGetValue", "cmi.interactions._count");
+    scormRecord.nextInteraction = /^\d+$/.test(kept) && Number.isSafeInteger(Number(kept)) ? Number(kept) : 0;
     if (scormCall("LMSGetValue", "cmi.core.lesson_status") === "not attempted") {
         scormSet("cmi.core.lesson_status", "incomplete");
     }
@@ -94,8 +100,10 @@ export function startScormSession() {
 
 // Records a press: the text typed; the table as it is shown after it, as
 // rows 0-3 of the five trials' cells; whether it failed. A press is an
-// interaction whose id says whether it failed, so the site's report of
-// interactions shows it beside the text. The table, which no interaction
+// interaction whose id names its visit (the page opened once), its number
+// in the visit and whether it failed, so the site's report of interactions
+// shows it beside the text: a visit starts the program afresh, so the
+// presses of one visit alone rebuild its table. The table, which no interaction
 // field is meant for, is the session's suspend data: the state the page
 // has reached.
 export function recordPress(text, table, failed) {
@@ -104,7 +112,8 @@ export function recordPress(text, table, failed) {
     }
     const n = scormRecord.nextInteraction++;
     const interaction = `cmi.interactions.${n}.`;
-    scormSet(interaction + "id", `press-${n + 1}-${failed ? "failed" : "table"}`);
+    const press = ++scormRecord.pressesInVisit;
+    scormSet(interaction + "id", `visit-${scormRecord.visit}-press-${press}-${failed ? "failed" : "table"}`);
     scormSet(interaction + "type", "fill-in");
     scormSet(interaction + "student_response", recordedResponse(text));
     scormSet(interaction + "result", "neutral");

@@ -1,14 +1,7 @@
-import { loadWasmModule } from "./wasm_module.js";
+import { lazyWasmModule } from "./wasm_module.js";
 
 // The trial generator, the desktop program's own C++ compiled to WebAssembly.
-let generatorLoading = null;
-
-function loadGenerator() {
-    if (!generatorLoading) {
-        generatorLoading = loadWasmModule("createLab5Table", "lab5-table-wasm").then((module) => ({ module }));
-    }
-    return generatorLoading;
-}
+const loadGenerator = lazyWasmModule("createLab5Table", "lab5-table-wasm");
 
 export function startLoadingGenerator() {
     loadGenerator();

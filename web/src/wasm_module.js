@@ -2,7 +2,7 @@
 // (createLab5Table in lab5_table.js). The single-file page carries the
 // module inline, as base64 text in the element named inlineId; the served
 // page's factory fetches its .wasm file.
-export function loadWasmModule(factory, inlineId) {
+function loadWasmModule(factory, inlineId) {
     const options = {};
     const inline = document.getElementById(inlineId);
     if (inline) {
@@ -13,4 +13,17 @@ export function loadWasmModule(factory, inlineId) {
         }
     }
     return globalThis[factory](options);
+}
+
+// A page's loader of one module: the first call starts loading it, and
+// every call gives the same { module } (the module itself is a thenable,
+// which a promise would wait on rather than give).
+export function lazyWasmModule(factory, inlineId) {
+    let loading = null;
+    return () => {
+        if (!loading) {
+            loading = loadWasmModule(factory, inlineId).then((module) => ({ module }));
+        }
+        return loading;
+    };
 }

@@ -7,14 +7,16 @@ import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { closeErrorBox, dropRoster, enterAndPress, keysShown, makeKeys, openKeyPage, openPage, pageAddress,
-         startBrowser } from "./page_fixture.mjs";
+import {
+    closeErrorBox, dropRoster, enterAndPress, hookBound, keysShown, makeKeys, openKeyPage, openPage, pageAddress,
+    startBrowser, testBound,
+} from "./page_fixture.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf-8");
 
 let browser, address;
-before(async () => { browser = await startBrowser(); address = await pageAddress("file"); });
-after(async () => { await browser.close(); await address.stop(); });
+before(async () => { browser = await startBrowser(); address = await pageAddress("file"); }, hookBound);
+after(async () => { await browser.close(); await address.stop(); }, hookBound);
 
 async function axeViolations(page) {
     // axe runs as a script of its own, which the page's policy would refuse.
@@ -34,7 +36,7 @@ async function openForAxe(viewport) {
 }
 
 for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740 }]) {
-    test(`no violations in any state at ${viewport.width} × ${viewport.height}`, async () => {
+    test(`no violations in any state at ${viewport.width} × ${viewport.height}`, testBound, async () => {
         const page = await openForAxe(viewport);
         assert.deepEqual(await axeViolations(page), [], "entry window");
         await enterAndPress(page, "abc");
@@ -48,7 +50,7 @@ for (const viewport of [{ width: 1280, height: 1024 }, { width: 360, height: 740
 
 // The teacher's key page with its keys, an entry's error among them, with
 // the message of keys that cannot be made, and with a roster's bad row.
-test("no violations on the key page", async () => {
+test("no violations on the key page", testBound, async () => {
     const key = await pageAddress("file", "key");
     const { page } = await openKeyPage(browser, key.url);
     await page.setBypassCSP(true);
@@ -72,7 +74,7 @@ async function accessibleNodes(page) {
     return (role, name) => nodes.find((node) => node.role === role && node.name === name);
 }
 
-test("roles, names and descriptions", async () => {
+test("roles, names and descriptions", testBound, async () => {
     const { page } = await openPage(browser, address.url);
     let find = await accessibleNodes(page);
     assert.match(find("button", "ВВОД").description, /^Открывает окно лабораторной работы/);

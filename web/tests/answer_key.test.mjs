@@ -18,6 +18,30 @@ const shownOtherwise = new Map([
 ]);
 const boxText = (entry, message) => shownOtherwise.get(entry) ?? `${message}.`;
 
+// The 250 presses took WebKit 786 seconds on a machine loaded twelve times
+// over: each press's own waits are bounded, and name the step.
+const pressesBound = { timeout: 25 * 60000 };
+
+// Runs use(page, url) on the page of the edition, in the engine started with
+// the language; returns the page's errors. The browser and the server end
+// with it, whatever happens.
+async function withPage(language, engine, edition, use) {
+    const browser = await startBrowser(language, engine);
+    try {
+        const address = await pageAddress(edition);
+        try {
+            const { page, errors } = await openPage(browser, address.url, { language });
+            await use(page, address.url);
+            await page.close();
+            return errors;
+        } finally {
+            await address.stop();
+        }
+    } finally {
+        await browser.close();
+    }
+}
+
 const cases = [
     { language: "ru", separator: ",", edition: "file" },
     { language: "en-US", separator: ".", edition: "served" },
@@ -26,28 +50,24 @@ const cases = [
 for (const engine of engines) {
     describe(`the answer key's tables in ${engine}`, { concurrency: true }, () => {
         for (const { language, separator, edition } of cases) {
-            test(`with language ${language} (${edition})`, async () => {
+            test(`with language ${language} (${edition})`, pressesBound, async () => {
                 const expected = new Map([...keyTables(separator), ...keyTables(separator, hardEntries())]);
-                const browser = await startBrowser(language, engine);
-                const address = await pageAddress(edition);
-                const { page, errors } = await openPage(browser, address.url, { language });
                 const mismatches = [];
-                for (const [entry, table] of expected) {
-                    await page.goto(address.url, { waitUntil: "load" });
-                    await enterAndPress(page, entry);
-                    const state = await pageState(page);
-                    const shown = table.error !== undefined
-                        ? { error: state.errorBoxOpen ? state.errorMessage : null }
-                        : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
-                    const wanted = table.error !== undefined
-                        ? { error: boxText(entry, table.error) } : { rows: table.rows };
-                    if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
-                        mismatches.push({ entry, shown, wanted });
+                const errors = await withPage(language, engine, edition, async (page, url) => {
+                    for (const [entry, table] of expected) {
+                        await page.goto(url, { waitUntil: "load" });
+                        await enterAndPress(page, entry);
+                        const state = await pageState(page);
+                        const shown = table.error !== undefined
+                            ? { error: state.errorBoxOpen ? state.errorMessage : null }
+                            : { rows: state.errorBoxOpen ? state.errorMessage : state.rows.map((row) => row.slice(1)) };
+                        const wanted = table.error !== undefined
+                            ? { error: boxText(entry, table.error) } : { rows: table.rows };
+                        if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
+                            mismatches.push({ entry, shown, wanted });
+                        }
                     }
-                }
-                await page.close();
-                await browser.close();
-                await address.stop();
+                });
                 assert.deepEqual(mismatches, []);
                 assert.deepEqual(errors, []);
             });
@@ -62,35 +82,33 @@ for (const engine of engines) {
 const separatorCases = engines.includes("chromium") ? ["0", " ", "-", "E"] : [];
 describe("a separator that cannot stand in a number", { concurrency: true }, () => {
     for (const point of separatorCases) {
-        test(`"${point}"`, async () => {
+        test(`"${point}"`, pressesBound, async () => {
             const entries = ["37", "7.5", "7,5", "-3", `7${point}5`, "abc"];
             const environment = environmentWithDecimalPoint(point);
             const expected = keyTables(null, entries, [], environment);
             rmSync(environment.LOCPATH, { recursive: true, force: true });
-            const browser = await startBrowser("en-US", "chromium");
-            const address = await pageAddress("file");
-            const { page, errors } = await openPage(browser, address.url, { language: "en-US" });
-            await page.evaluateOnNewDocument((decimal) => {
-                const formatToParts = Intl.NumberFormat.prototype.formatToParts;
-                Intl.NumberFormat.prototype.formatToParts = function (value) {
-                    return formatToParts.call(this, value)
-                        .map((part) => (part.type === "decimal" ? { ...part, value: decimal } : part));
-                };
-            }, point);
             const mismatches = [];
-            for (const [entry, table] of expected) {
-                await page.goto(address.url, { waitUntil: "load" });
-                await enterAndPress(page, entry);
-                const state = await pageState(page);
-                const shown = state.errorBoxOpen ? { error: state.errorMessage } : { rows: state.rows.map((row) => row.slice(1)) };
-                const wanted = table.error !== undefined ? { error: boxText(entry, table.error) } : { rows: table.rows };
-                if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
-                    mismatches.push({ entry, shown, wanted });
+            const errors = await withPage("en-US", "chromium", "file", async (page, url) => {
+                await page.evaluateOnNewDocument((decimal) => {
+                    const formatToParts = Intl.NumberFormat.prototype.formatToParts;
+                    Intl.NumberFormat.prototype.formatToParts = function (value) {
+                        return formatToParts.call(this, value)
+                            .map((part) => (part.type === "decimal" ? { ...part, value: decimal } : part));
+                    };
+                }, point);
+                for (const [entry, table] of expected) {
+                    await page.goto(url, { waitUntil: "load" });
+                    await enterAndPress(page, entry);
+                    const state = await pageState(page);
+                    const shown = state.errorBoxOpen ? { error: state.errorMessage }
+                        : { rows: state.rows.map((row) => row.slice(1)) };
+                    const wanted = table.error !== undefined ? { error: boxText(entry, table.error) }
+                        : { rows: table.rows };
+                    if (JSON.stringify(shown) !== JSON.stringify(wanted)) {
+                        mismatches.push({ entry, shown, wanted });
+                    }
                 }
-            }
-            await page.close();
-            await browser.close();
-            await address.stop();
+            });
             assert.equal(expected.size, entries.length);
             assert.equal(expected.get("7.5").rows[1][0], "   7.54");
             assert.deepEqual(mismatches, []);

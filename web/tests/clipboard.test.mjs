@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { after, before, describe, test } from "node:test";
 
-import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
+import { engines, enterAndPress, hookBound, openPage, pageAddress, startBrowser, testBound } from "./page_fixture.mjs";
 
 // What a copy puts on the clipboard, caught on its way there: a copy event
 // of the test's own in Chromium, whose driver's keys cannot copy; Firefox
@@ -63,10 +63,10 @@ async function chord(page, key) {
 
 for (const engine of engines) describe(engine, () => {
     let browser, address;
-    before(async () => { browser = await startBrowser("ru", engine); address = await pageAddress("file"); });
-    after(async () => { await browser.close(); await address.stop(); });
+    before(async () => { browser = await startBrowser("ru", engine); address = await pageAddress("file"); }, hookBound);
+    after(async () => { await browser.close(); await address.stop(); }, hookBound);
 
-    test("a dragged selection copies its block", async () => {
+    test("a dragged selection copies its block", testBound, async () => {
         const { page } = await openPage(browser, address.url);
         await enterAndPress(page, "-3");
         const from = await page.$("#cell-1-1"), to = await page.$("#cell-2-2");
@@ -85,7 +85,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("Ctrl+A in the table selects every trial", async () => {
+    test("Ctrl+A in the table selects every trial", testBound, async () => {
         const { page } = await openPage(browser, address.url);
         await enterAndPress(page, "37");
         await page.focus("#Form2-StringGrid1");
@@ -98,7 +98,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("the arrow keys move the current cell, Shift widens the block", async () => {
+    test("the arrow keys move the current cell, Shift widens the block", testBound, async () => {
         const { page } = await openPage(browser, address.url);
         await enterAndPress(page, "37");
         await page.click("#cell-3-2");
@@ -117,7 +117,7 @@ for (const engine of engines) describe(engine, () => {
 
     // The test's own copy event in Chromium carries nothing the page did
     // not put there; the real copy elsewhere has the memo's selected text.
-    test("with the focus elsewhere the browser copies as it always does", async () => {
+    test("with the focus elsewhere the browser copies as it always does", testBound, async () => {
         const { page } = await openPage(browser, address.url);
         await enterAndPress(page, "37");
         await page.focus("#Form2-Memo1");

@@ -2,10 +2,14 @@
 // language: Chromium and Firefox through puppeteer-core (Firefox over
 // WebDriver BiDi), WebKit through its WebDriver (webkit_page.mjs).
 // LAB5_ENGINES ("chromium firefox") narrows the engines the tests run in.
+//
+// Whatever fails, a browser must end with its test: each engine's close is
+// bounded, and ends the browser's processes when it gets no answer.
 import puppeteer from "puppeteer-core";
 
 import { compileLocale } from "./compiled_locale.mjs";
 import { startWebKit } from "./webkit_page.mjs";
+import { bounded, waitInPage } from "./waiting.mjs";
 
 export const engines = (process.env.LAB5_ENGINES || "chromium firefox webkit").split(/[\s,]+/).filter(Boolean);
 
@@ -50,5 +54,20 @@ export async function launchEngine(engine, language, localeFolder) {
         throw new Error(`no browser engine ${engine} (engines: chromium firefox webkit)`);
     }
     browser.engine = engine;
+    // puppeteer's own waitForFunction builds the predicate with Function()
+    // inside the page, which the page's policy forbids (Firefox before 141
+    // applies it to the driver's scripts too): the pages wait as WebKit's do.
+    const newPage = browser.newPage.bind(browser);
+    browser.newPage = async (...options) => {
+        const page = await newPage(...options);
+        page.waitForFunction = (fn, waiting, ...args) => waitInPage(page, fn, waiting, ...args);
+        return page;
+    };
+    const close = browser.close.bind(browser);
+    browser.close = () => bounded(close(), closeBound, `closing ${engine}`,
+                                  () => browser.process()?.kill("SIGKILL"));
     return browser;
 }
+
+// How long a browser may take to close before its process is ended.
+export const closeBound = 60000;

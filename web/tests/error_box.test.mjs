@@ -4,7 +4,9 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { enterAndPress, openPage, pageAddress, pageState, startBrowser } from "./page_fixture.mjs";
+import {
+    enterAndPress, hookBound, openPage, pageAddress, pageState, startBrowser, testBound,
+} from "./page_fixture.mjs";
 
 const notANumber = "' is not a valid floating point value.";
 
@@ -13,15 +15,15 @@ let address;
 before(async () => {
     browser = await startBrowser();
     address = await pageAddress("file");
-});
+}, hookBound);
 after(async () => {
     await address.stop();
     await browser.close();
-});
+}, hookBound);
 
 // What the desktop box shows for the same texts, a line as the page wraps
 // it itself.
-test("the student's text reads in its place, its controls visible", async () => {
+test("the student's text reads in its place, its controls visible", testBound, async () => {
     const cases = [
         ["abc", `'abc${notANumber}`],
         ["\u202ex", `\u200e'\u2068\\u202Ex\u2069${notANumber}`],
@@ -71,7 +73,7 @@ test("the message reads left to right after a right-to-left letter", async () =>
 
 // A pasted page fails as a number like any other text: the box comes, with
 // the first and last lines of the message around an omission mark.
-test("an entry of megabytes gives the error box, shortened", async () => {
+test("an entry of megabytes gives the error box, shortened", testBound, async () => {
     for (const typed of ["7".repeat(1 << 20), "7 ab".repeat(1 << 20)]) {
         const { page, errors } = await openPage(browser, address.url);
         await enterAndPress(page, typed);

@@ -14,8 +14,10 @@ import { after, before, describe, test } from "node:test";
 
 import { keyOutput } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
-import { chooseRoster, dropRoster, engines, makeKeys, openKeyPage, pageAddress, startBrowser }
-    from "./page_fixture.mjs";
+import {
+    chooseRoster, dropRoster, engines, hookBound, keysShown, makeKeys, openKeyPage, pageAddress, startBrowser,
+    testBound,
+} from "./page_fixture.mjs";
 
 function screenText(page) {
     return page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent).join(""));
@@ -81,10 +83,10 @@ function shownProblems(page) {
 for (const engine of engines) {
     describe(engine, () => {
         let browser, file;
-        before(async () => { browser = await startBrowser("ru", engine); file = await pageAddress("file", "key"); });
-        after(async () => { await browser.close(); await file.stop(); });
+        before(async () => { browser = await startBrowser("ru", engine); file = await pageAddress("file", "key"); }, hookBound);
+        after(async () => { await browser.close(); await file.stop(); }, hookBound);
 
-        test("the screen and the downloads are lab5-key's", async () => {
+        test("the screen and the downloads are lab5-key's", testBound, async () => {
             const { page, errors } = await openKeyPage(browser, file.url);
             for (const { name, input, separator } of cases) {
                 await makeKeys(page, input);
@@ -98,7 +100,7 @@ for (const engine of engines) {
         });
 
         // lab5-key refuses the same failed press, with the same reason.
-        test("a failed press that gives a table makes no key", async () => {
+        test("a failed press that gives a table makes no key", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             await makeKeys(page, { entries: ["05"], failed: ["37"] });
             const run = spawnSync(process.env.LAB5_KEY, ["--after-failed", "37", "05"], { encoding: "utf-8" });
@@ -110,7 +112,7 @@ for (const engine of engines) {
             await page.close();
         });
 
-        test("a roster chosen or dropped gives lab5-key's keys and bad rows", async () => {
+        test("a roster chosen or dropped gives lab5-key's keys and bad rows", testBound, async () => {
             const { page, errors } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
             try {
@@ -156,7 +158,7 @@ for (const engine of engines) {
                 // Cleared, the entries are back.
                 await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
                 await page.click("#key-roster-clear");
-                await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+                await keysShown(page);
                 assert.equal(await screenText(page), keyOutput("text", ".", []).toString("utf-8"), "cleared");
                 assert.deepEqual(await shownProblems(page), []);
                 assert.deepEqual(await rosterState(), { shown: null, entries: true });
@@ -169,7 +171,7 @@ for (const engine of engines) {
 
         // lab5-key refuses the same file or columns, or finds no student in
         // the same file, with the same reason.
-        test("a roster that cannot be read or holds no student makes no key", async () => {
+        test("a roster that cannot be read or holds no student makes no key", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
             try {
@@ -197,7 +199,7 @@ for (const engine of engines) {
 
         // A file's name from the teacher's folder is shown as lab5-key shows
         // it: its escapes and line separators as signs that drive nothing.
-        test("a roster's file name is shown with its controls as signs", async () => {
+        test("a roster's file name is shown with its controls as signs", testBound, async () => {
             const { page, errors } = await openKeyPage(browser, file.url);
             await dropRoster(page, "group\u001b]0;x\u0007\u2028.csv", Buffer.from("Иванов Иван;2023-0437\n"));
             assert.equal(await page.evaluate(() => document.getElementById("key-roster-chosen").textContent),
@@ -206,9 +208,40 @@ for (const engine of engines) {
             await page.close();
         });
 
+        // On a phone the keys fit the screen: the headings wrap, and each
+        // table has its trials as rows, lab5-key's cells in them; a key with
+        // no table shows its error line, wrapped.
+        test("on a phone every key fits, its trials as rows", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url, { viewport: { width: 390, height: 844 } });
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-phone-"));
+            try {
+                const roster = { file: "group.csv", separator: ".", columns: "" };
+                writeFileSync(path.join(folder, roster.file), "Константинопольская-Переславская Александра "
+                              + "Вячеславовна;2023-0437\nИванов Иван;2023-0401\n");
+                await chooseRoster(page, path.join(folder, roster.file), roster);
+                let shown = await phoneView(page);
+                assert.match(shown.headings[0], /\(зачётная книжка 2023-0437\)$/);
+                assert.deepEqual(shown.tables, trialsAsRows(rosterKey(folder, roster, "tsv").output, 1));
+                assert.deepEqual(shown.wideShown, [false, false]);
+
+                await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
+                await page.click("#key-roster-clear");
+                await keysShown(page);
+                const entries = ["37", "abc"];
+                await makeKeys(page, { entries, separator: "." });
+                shown = await phoneView(page);
+                assert.deepEqual(shown.tables, trialsAsRows(keyOutput("tsv", ".", entries), 0));
+                assert.deepEqual(shown.wideShown, [false, true], "the error line, wrapped");
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
         // WebKit prints with its own printing, from the single file: its
         // print of the served page never gets the module loaded.
-        test("printed, every entry is whole on an A4 page", async () => {
+        test("printed, every entry is whole on an A4 page", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-print-"));
             const pdf = path.join(folder, "key.pdf");
@@ -243,6 +276,41 @@ for (const engine of engines) {
     });
 }
 
+// What a phone shows of the keys, and whatever is wider than the screen.
+async function phoneView(page) {
+    const shown = await page.evaluate(() => ({
+        pageWidth: document.documentElement.scrollWidth,
+        viewport: document.documentElement.clientWidth,
+        overflowing: [...document.querySelectorAll(".key-heading, .key-wide, .key-narrow")]
+            .filter((element) => element.getClientRects().length > 0
+                     && (element.getBoundingClientRect().right > document.documentElement.clientWidth
+                         || element.scrollWidth > element.clientWidth))
+            .map((element) => element.textContent.slice(0, 40)),
+        headings: [...document.querySelectorAll(".key-heading")].map((e) => e.textContent.trim()),
+        tables: [...document.querySelectorAll(".key-block")].map((block) => {
+            const table = block.querySelector(".key-narrow");
+            return table && getComputedStyle(table).display === "table"
+                ? [...table.tBodies[0].rows].map((row) => [...row.cells].map((c) => c.textContent)) : null;
+        }),
+        wideShown: [...document.querySelectorAll(".key-wide")].map((e) => e.getClientRects().length > 0),
+    }));
+    assert.ok(shown.pageWidth <= shown.viewport, `the page is ${shown.pageWidth} px wide on a ${shown.viewport} px screen`);
+    assert.deepEqual(shown.overflowing, []);
+    return shown;
+}
+
+// lab5-key's tsv records (the name, if any, in the first fields before the
+// entry) as each key's trials: a row per trial, its number, d, h1, h2 and n;
+// null for an entry that gives no table.
+function trialsAsRows(tsv, before) {
+    const records = tsv.toString("utf-8").trim().split("\n").map((line) => line.split("\t").slice(before));
+    return [...new Set(records.map(([entry]) => entry))].map((entry) => {
+        const lines = records.filter((record) => record[0] === entry);
+        return lines[0][1] === "error" ? null
+            : [0, 1, 2, 3, 4].map((trial) => lines.map((line) => line[2 + trial].trim()));
+    });
+}
+
 function pageCount(pdf) {
     return Number(/^Pages:\s+(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }))[1]);
 }
@@ -255,14 +323,14 @@ if (engines.includes("chromium")) {
             browser = await startBrowser("ru", "chromium");
             served = await pageAddress("served", "key");
             folder = mkdtempSync(path.join(tmpdir(), "lab5-key-page-"));
-        });
+        }, hookBound);
         after(async () => {
             await browser.close();
             await served.stop();
             rmSync(folder, { recursive: true, force: true });
-        });
+        }, hookBound);
 
-        test("the downloaded files are lab5-key's, with no request after load", async () => {
+        test("the downloaded files are lab5-key's, with no request after load", testBound, async () => {
             const { page, requests, errors } = await openKeyPage(browser, served.url);
             const loaded = requests.length;
             const session = await browser.target().createCDPSession();
@@ -284,7 +352,7 @@ if (engines.includes("chromium")) {
         // Tab goes through the inputs in order (the roster's file input
         // among them, which opens its dialog from the keyboard); the list of
         // separators and the button answer their keys.
-        test("made with the keyboard alone", async () => {
+        test("made with the keyboard alone", testBound, async () => {
             const { page } = await openKeyPage(browser, served.url);
             await page.focus("#key-entries");
             await page.keyboard.type("37 05");
@@ -299,7 +367,7 @@ if (engines.includes("chromium")) {
             await page.keyboard.press("Tab");
             await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
             await page.keyboard.press("Enter");
-            await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+            await keysShown(page);
             assert.equal(await screenText(page), keyOutput("text", ".", ["37", "05"]).toString("utf-8"));
             await page.close();
         });

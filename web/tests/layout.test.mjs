@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { engines, enterAndPress, openPage, pageAddress, startBrowser } from "./page_fixture.mjs";
+import { engines, enterAndPress, hookBound, openPage, pageAddress, startBrowser, testBound } from "./page_fixture.mjs";
 import { printInWebKit } from "./printing.mjs";
 
 function boxesOf(page, ids) {
@@ -42,10 +42,10 @@ for (const engine of engines) describe(engine, () => {
     before(async () => {
         browser = await startBrowser("ru", engine);
         [served, file] = await Promise.all([pageAddress("served"), pageAddress("file")]);
-    });
-    after(async () => { await browser.close(); await served.stop(); await file.stop(); });
+    }, hookBound);
+    after(async () => { await browser.close(); await served.stop(); await file.stop(); }, hookBound);
 
-    test("the desktop layout of both windows", async () => {
+    test("the desktop layout of both windows", testBound, async () => {
         const { page } = await openPage(browser, served.url);
         const entry = await boxesOf(page, ["Form1", "Form1-Button1", "Form1-Edit1"]);
         assert.deepEqual(entry.Form1, [373, 373, 534, 277], "centred at its designed size");
@@ -65,7 +65,7 @@ for (const engine of engines) describe(engine, () => {
     // The single file: WebKit's phone-sized frame cannot hold the served
     // page, which forbids being framed. Firefox's scroll bar would take 12
     // pixels of the width, Chromium's and WebKit's none.
-    test("narrow screens stack the table, the instructions and the diagram", async () => {
+    test("narrow screens stack the table, the instructions and the diagram", testBound, async () => {
         for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 740 }, { width: 375, height: 667 },
                                 { width: 800, height: 600 }]) {
             const { page } = await openPage(browser, file.url, { viewport });
@@ -94,7 +94,7 @@ for (const engine of engines) describe(engine, () => {
 
     // The single file: WebKit's own print of the served page never gets
     // its generator loaded in the view the test makes.
-    test("printing gives one white A4 page", async () => {
+    test("printing gives one white A4 page", testBound, async () => {
         const { page } = await openPage(browser, file.url);
         const sky = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
         const folder = mkdtempSync(path.join(tmpdir(), "lab5-print-"));

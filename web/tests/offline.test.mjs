@@ -10,8 +10,10 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { serveFolder } from "../serve.mjs";
-import { keyTables } from "./answer_key.mjs";
-import { enterAndPress, openPage, pageState, sourceDir, startBrowser, webBuild } from "./page_fixture.mjs";
+import { keyOutput, keyTables } from "./answer_key.mjs";
+import {
+    enterAndPress, hookBound, keysShown, openPage, pageState, sourceDir, startBrowser, webBuild,
+} from "./page_fixture.mjs";
 
 const desktopName = /^Name=(.*)$/m.exec(readFileSync(path.join(sourceDir, "packaging", "lab5.desktop"), "utf-8"))[1];
 const trials = (state) => state.rows.map((row) => row.slice(1));
@@ -93,12 +95,12 @@ before(async () => {
     cpSync(path.join(webBuild, "site"), site, { recursive: true });
     await startServer();
     browser = await startBrowser("ru");
-});
+}, hookBound);
 after(async () => {
     await browser.close();
     await stopServer();
     rmSync(folder, { recursive: true, force: true });
-});
+}, hookBound);
 
 test("installed, offline and updated in place", { timeout: 240000 }, async () => {
     const { page, requests, errors } = await openPage(browser, `http://127.0.0.1:${port}/`);
@@ -138,5 +140,34 @@ test("installed, offline and updated in place", { timeout: 240000 }, async () =>
     const origin = `http://127.0.0.1:${port}/`;
     assert.deepEqual(requests.filter((url) => !url.startsWith(origin)), []);
     assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// A student's browser never downloads the key page; a teacher's keeps it
+// once opened there. Offline, a page never kept says so in words.
+test("the key page offline, once a teacher has opened it", { timeout: 240000 }, async () => {
+    const origin = `http://127.0.0.1:${port}/`;
+    const { page, errors } = await openPage(browser, origin);
+    assert.deepEqual(await cachesOnceSettled(page, publishedCache()), [publishedCache()]);
+    const keyPageKept = () => page.evaluate(async () => Boolean(await caches.match("key.html")));
+    assert.equal(await keyPageKept(), false, "kept for a student");
+
+    await stopServer();
+    await page.goto(`${origin}key.html`, { waitUntil: "load" });
+    assert.match(await page.evaluate(() => document.body.textContent), /^Нет сети, а эта страница не сохранена/);
+    await startServer();
+    // The page not kept failed to load, as the browser's console says.
+    const loaded = errors.length;
+
+    await page.goto(`${origin}key.html`, { waitUntil: "load" });
+    await keysShown(page);
+    await page.waitForFunction(() => caches.match("key_main.js").then(Boolean), { timeout: 60000 });
+    await stopServer();
+    await page.reload({ waitUntil: "load" });
+    await keysShown(page);
+    const shown = await page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent));
+    assert.equal(shown.join(""), keyOutput("text", ",", []).toString("utf-8"));
+    await startServer();
+    assert.deepEqual(errors.slice(loaded), []);
     await page.close();
 });

@@ -10,6 +10,11 @@ import { engines, launchEngine } from "./engines.mjs";
 
 export { engines };
 
+// Each browser test's bound and each set-up's: a fault fails its test within
+// minutes, by name, while the bounded waits inside name the step.
+export const testBound = { timeout: 10 * 60000 };
+export const hookBound = { timeout: 3 * 60000 };
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const sourceDir = path.resolve(here, "..", "..");
 export const webBuild = path.resolve(process.env.LAB5_WEB_BUILD || path.join(sourceDir, "build-web"));
@@ -33,8 +38,12 @@ export async function pageAddress(edition, page = "student") {
         return { url: pathToFileURL(path.join(webBuild, single)).href, stop: async () => {} };
     }
     const server = await serveFolder(path.join(webBuild, "site"));
+    // The browser's open connections end with the server.
     return { url: `http://127.0.0.1:${server.address().port}/${served}`,
-             stop: () => new Promise((resolve) => server.close(resolve)) };
+             stop: () => new Promise((resolve) => {
+                 server.close(resolve);
+                 server.closeAllConnections();
+             }) };
 }
 
 // Sets the user's preferred language ("ru", "en-US"), the one the page's

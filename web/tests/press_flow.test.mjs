@@ -9,8 +9,8 @@ import { pathToFileURL } from "node:url";
 
 import { keyTables } from "./answer_key.mjs";
 import {
-    closeErrorBox, engines, openPage, pageAddress, pageState, setPreferredLanguage, startBrowser, waitForPressDone,
-    webBuild,
+    closeErrorBox, engines, hookBound, openPage, pageAddress, pageState, setPreferredLanguage, startBrowser,
+    testBound, waitForPressDone, webBuild,
 } from "./page_fixture.mjs";
 
 const trials = (state) => state.rows.map((row) => row.slice(1));
@@ -37,16 +37,16 @@ async function typeEntry(page, text) {
 
 for (const engine of engines) describe(engine, () => {
     let browser;
-    before(async () => { browser = await startBrowser("ru", engine); });
-    after(async () => { await browser.close(); });
+    before(async () => { browser = await startBrowser("ru", engine); }, hookBound);
+    after(async () => { await browser.close(); }, hookBound);
 
     for (const edition of ["file", "served"]) {
         describe(`the ${edition} page`, () => {
             let address;
-            before(async () => { address = await pageAddress(edition); });
-            after(async () => { await address.stop(); });
+            before(async () => { address = await pageAddress(edition); }, hookBound);
+            after(async () => { await address.stop(); }, hookBound);
 
-            test("keys of the entry window, Enter on the button presses it", async () => {
+            test("keys of the entry window, Enter on the button presses it", testBound, async () => {
                 const { page, errors } = await openPage(browser, address.url);
                 let state = await pageState(page);
                 assert.equal(state.focused, "Form1-Button1");
@@ -79,7 +79,7 @@ for (const engine of engines) describe(engine, () => {
                 await page.close();
             });
 
-            test("Space on the button presses it", async () => {
+            test("Space on the button presses it", testBound, async () => {
                 const { page } = await openPage(browser, address.url);
                 await page.keyboard.press(" ");
                 await waitForPressDone(page);
@@ -87,7 +87,7 @@ for (const engine of engines) describe(engine, () => {
                 await page.close();
             });
 
-            test("a failure, then the corrected entry; no request after load", async () => {
+            test("a failure, then the corrected entry; no request after load", testBound, async () => {
                 const { page, requests, errors } = await openPage(browser, address.url);
                 // The served folder's page asks for the generator's WebAssembly
                 // as it starts, in Firefox after its load event: the press's
@@ -122,7 +122,7 @@ for (const engine of engines) describe(engine, () => {
                 await page.close();
             });
 
-            test("after an overflow the sequence has moved on by one draw", async () => {
+            test("after an overflow the sequence has moved on by one draw", testBound, async () => {
                 const { page } = await openPage(browser, address.url);
                 await typeEntry(page, "1E4932");
                 await page.click("#Form1-Button1");
@@ -142,7 +142,7 @@ for (const engine of engines) describe(engine, () => {
 
     // Only Firefox would run the folder's page from the disk at all; every
     // engine says instead how to open it.
-    test("the served folder opened from the disk says it must be served", async () => {
+    test("the served folder opened from the disk says it must be served", testBound, async () => {
         const page = await browser.newPage();
         await page.goto(pathToFileURL(path.join(webBuild, "site", "index.html")).href);
         await page.waitForFunction(() => document.getElementById("served-only") !== null);
@@ -153,7 +153,7 @@ for (const engine of engines) describe(engine, () => {
     });
 
     // Only Chromium's language can change while it runs.
-    test("the separator follows a change of the user's language", { skip: engine !== "chromium" }, async () => {
+    test("the separator follows a change of the user's language", { ...testBound, skip: engine !== "chromium" }, async () => {
         const address = await pageAddress("file");
         const { page } = await openPage(browser, address.url, { language: "en-US" });
         await setPreferredLanguage(page, "ru");
@@ -165,7 +165,7 @@ for (const engine of engines) describe(engine, () => {
     });
 });
 
-test("the served folder sends its Content-Security-Policy", async () => {
+test("the served folder sends its Content-Security-Policy", testBound, async () => {
     const address = await pageAddress("served");
     for (const name of ["", "main.js", "lab5_table.wasm"]) {
         const response = await fetch(address.url + name);

@@ -12,7 +12,9 @@ import { after, before, describe, test } from "node:test";
 
 import { serveFolder } from "../serve.mjs";
 import { keyTables } from "./answer_key.mjs";
-import { engines, setPreferredLanguage, sourceDir, startBrowser, webBuild } from "./page_fixture.mjs";
+import {
+    engines, hookBound, setPreferredLanguage, sourceDir, startBrowser, testBound, webBuild,
+} from "./page_fixture.mjs";
 
 // SCORM 1.2's limit on a fill-in response, in characters.
 const responseLimit = 255;
@@ -26,6 +28,8 @@ const dataModel = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window
 // Its interactions in order: an object keyed by their numbers.
 const interactionsOf = (model) => Object.values(model.cmi.interactions);
 const calls = (page) => page.evaluate(() => window.lmsCalls);
+// The visit an interaction's id names.
+const visitOf = (id) => /^visit-([^-]+)-/.exec(id)[1];
 
 // Types the text into the package's page's box and presses its button; returns
 // once the press has finished.
@@ -84,19 +88,19 @@ before(async () => {
     copyFileSync(path.join(sourceDir, "web", "node_modules", "scorm-again", "dist", "scorm12.js"),
                  path.join(folder, "scorm12.js"));
     site = await serveFolder(folder, 0, { asCourseSite: true });
-});
+}, hookBound);
 after(async () => {
     await new Promise((resolve) => site.close(resolve));
     rmSync(folder, { recursive: true, force: true });
-});
+}, hookBound);
 const siteUrl = (query = "") => `http://127.0.0.1:${site.address().port}/${query}`;
 
 for (const engine of engines) describe(engine, () => {
     let browser;
-    before(async () => { browser = await startBrowser("ru", engine); });
-    after(async () => { await browser.close(); });
+    before(async () => { browser = await startBrowser("ru", engine); }, hookBound);
+    after(async () => { await browser.close(); }, hookBound);
 
-    test("a failed press, then a good one: the texts, the table, the status", async () => {
+    test("a failed press, then a good one: the texts, the table, the status", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         assert.deepEqual(await calls(page), [
             { call: "LMSInitialize" },
@@ -118,10 +122,11 @@ for (const engine of engines) describe(engine, () => {
         assert.equal(model.cmi.core.lesson_status, "completed");
         assert.deepEqual(JSON.parse(model.cmi.suspend_data), { table, failed: false });
         const interactions = interactionsOf(model);
+        const visit = visitOf(interactions[0].id);
         assert.deepEqual(interactions.map(({ id, type, student_response: response, result }) =>
             ({ id, type, response, result })), [
-            { id: "press-1-failed", type: "fill-in", response: "abc", result: "neutral" },
-            { id: "press-2-table", type: "fill-in", response: "37", result: "neutral" }]);
+            { id: `visit-${visit}-press-1-failed`, type: "fill-in", response: "abc", result: "neutral" },
+            { id: `visit-${visit}-press-2-table`, type: "fill-in", response: "37", result: "neutral" }]);
         for (const interaction of interactions) {
             assert.match(interaction.time, /^([01]\d|2[0-3]):[0-5]\d:[0-5]\d$/);
         }
@@ -144,7 +149,43 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("a text longer than the data model allows is shortened, marked, its length given", async () => {
+    // A student who fails, leaves and comes back starts the program afresh:
+    // the ids tell the visits apart, and the presses of the table's visit
+    // alone rebuild it. A site that keeps no count of the interactions
+    // (here each visit's own run-time) gets ids unique across visits.
+    test("each visit's presses are told apart, and rebuild its table", testBound, async () => {
+        const records = [];
+        for (const text of ["1E4932", "37"]) {
+            const page = await openInSite(browser, siteUrl("?count="));
+            await pressInPage(page, text);
+            records.push(...interactionsOf(await dataModel(page)));
+            records.at(-1).shown = await shownTrials(page);
+            await page.close();
+        }
+        const [failed, table] = records;
+        assert.match(failed.id, /^visit-\d{8}T\d{9}-press-1-failed$/);
+        assert.match(table.id, /^visit-\d{8}T\d{9}-press-1-table$/);
+        assert.notEqual(visitOf(failed.id), visitOf(table.id));
+        const sameVisit = records.filter((record) => visitOf(record.id) === visitOf(table.id)
+                                         && record.id.endsWith("-failed")).map((record) => record.student_response);
+        assert.deepEqual(table.shown, keyTables(",", ["37"], sameVisit).get("37").rows);
+        assert.notDeepEqual(table.shown, keyTables(",", ["37"], ["1E4932"]).get("37").rows);
+    });
+
+    // The count a site gives is taken only as a whole number.
+    test("a count of interactions that is no whole number is taken as none", testBound, async () => {
+        for (const count of ["-3", "3.7", "Infinity", "1e2", ""]) {
+            const page = await openInSite(browser, siteUrl(`?count=${encodeURIComponent(count)}`));
+            await pressInPage(page, "37");
+            const set = (await calls(page)).filter(({ element }) => element && element.startsWith("cmi.interactions."));
+            assert.ok(set.length > 0, count);
+            assert.deepEqual(set.filter(({ element, error }) => !element.startsWith("cmi.interactions.0.")
+                                                                || error !== "0"), [], count);
+            await page.close();
+        }
+    });
+
+    test("a text longer than the data model allows is shortened, marked, its length given", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         // 300 characters, each two UTF-16 units: any cut at an odd unit
         // would split one.
@@ -165,7 +206,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("a clock set back during the session gives a session time of zero", async () => {
+    test("a clock set back during the session gives a session time of zero", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         await page.evaluate(() => { window.scoDocument().defaultView.Date.now = () => 0; });
         await pressInPage(page, "37");
@@ -177,7 +218,7 @@ for (const engine of engines) describe(engine, () => {
     // A site may open the page in a window of its own. (Only Chromium's
     // driver here lets a page open a window without a click.)
     test("the page opened in a window finds the run-time of the window that opened it",
-         { skip: engine !== "chromium" }, async () => {
+         { ...testBound, skip: engine !== "chromium" }, async () => {
         const page = await openInSite(browser, siteUrl("?window"));
         await pressInPage(page, "37");
         const [interaction] = interactionsOf(await dataModel(page));
@@ -187,7 +228,7 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
-    test("a run-time that throws on every call leaves the page as it is on its own", async () => {
+    test("a run-time that throws on every call leaves the page as it is on its own", testBound, async () => {
         const page = await openInSite(browser, siteUrl("?throwing"));
         await pressInPage(page, "37");
         assert.deepEqual(await shownTrials(page), keyTables(",", ["37"]).get("37").rows);

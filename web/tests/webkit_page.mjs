@@ -15,6 +15,8 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { Builder, Key, Origin } from "selenium-webdriver";
 
+import { bounded, waitInPage } from "./waiting.mjs";
+
 const miniBrowser = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const keys = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Space: " ",
@@ -88,8 +90,9 @@ export async function startWebKit(environment) {
         engine: "webkit",
         display,
         newPage: async () => new WebKitPage(driver, folder),
+        // A driver that does not answer is ended with the rest.
         close: async () => {
-            await driver.quit().catch(() => {});
+            await bounded(driver.quit(), 60000, "closing webkit").catch(() => {});
             process.off("exit", stop);
             stop();
             rmSync(folder, { recursive: true, force: true });
@@ -162,12 +165,8 @@ class WebKitPage {
         return this.driver.executeScript(script(fn), ...args);
     }
 
-    async waitForFunction(fn, options = {}, ...args) {
-        const deadline = Date.now() + (options.timeout ?? 30000);
-        while (!(await this.evaluate(fn, ...args))) {
-            if (Date.now() > deadline) throw new Error(`timed out waiting for ${fn}`);
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
+    waitForFunction(fn, options = {}, ...args) {
+        return waitInPage(this, fn, options, ...args);
     }
 
     async $(selector) {
@@ -190,7 +189,9 @@ class WebKitPage {
         await this.evaluate((s) => document.querySelector(s).focus(), selector);
     }
 
+    // As puppeteer does, the element is scrolled into view first.
     async click(selector, { clickCount = 1 } = {}) {
+        await this.evaluate((s) => document.querySelector(s).scrollIntoView({ block: "nearest" }), selector);
         const box = await (await this.$(selector)).boundingBox();
         await this.act((a) => {
             a = a.move({ x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2),

@@ -1,0 +1,21 @@
+import { browserDecimalSeparator } from "./decimal_separator.js";
+
+// The teacher's inputs, as lab5-key takes them on its command line. The
+// entries are separated by spaces and line breaks; each failed press is a
+// line of its own, as typed (a press with no text fails without drawing, so
+// an empty line stands for nothing). The roster chosen ({ name, bytes }, or
+// null) replaces the entries, with the columns typed.
+export function keyInputs(roster) {
+    const chosen = document.getElementById("key-separator").value;
+    return {
+        entries: document.getElementById("key-entries").value.split(/\s+/).filter(Boolean),
+        failedPresses: document.getElementById("key-failed").value.split("\n").filter(Boolean),
+        separator: chosen || browserDecimalSeparator(),
+        roster: roster && { ...roster, columns: document.getElementById("key-columns").value.trim() },
+    };
+}
+
+// Whether the separator follows the browser's language.
+export function separatorFollowsBrowser() {
+    return !document.getElementById("key-separator").value;
+}

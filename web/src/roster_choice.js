@@ -1,0 +1,50 @@
+import { rosterSizeLimit, shownText } from "./answer_keys.js";
+import { showMessage } from "./key_view.js";
+
+// The roster chosen, as { name, bytes }, which replaces the entries, and its
+// file's name as lab5-key shows it.
+let chosenRoster = null;
+let shownName = "";
+
+export function currentRoster() {
+    return chosenRoster;
+}
+
+// Shows whether a roster stands in for the entries, and which.
+function showRosterChoice() {
+    const chosen = document.getElementById("key-roster-chosen");
+    chosen.hidden = chosenRoster === null;
+    chosen.textContent = chosenRoster ? `Выбран список «${shownName}»: номера не используются.` : "";
+    document.getElementById("key-roster-clear").hidden = chosenRoster === null;
+    document.getElementById("key-entries").disabled = chosenRoster !== null;
+}
+
+// A file chosen or dropped: its bytes are the roster, read by the key's own
+// C++ when the keys are made. A file larger than any roster is not read.
+// Returns whether the file became the roster.
+export async function chooseRosterFile(file) {
+    const limit = await rosterSizeLimit();
+    const name = await shownText(file.name);
+    if (file.size > limit) {
+        showMessage(`Файл «${name}» не прочитан: он больше ${limit / (1024 * 1024)} МБ, это не список группы.`);
+        return false;
+    }
+    try {
+        chosenRoster = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+    } catch (error) {
+        showMessage(`Файл «${name}» не прочитан: ${error.message}`);
+        return false;
+    }
+    shownName = name;
+    showRosterChoice();
+    return true;
+}
+
+// Back to the entries: the file input is emptied and has the focus.
+export function clearRoster() {
+    chosenRoster = null;
+    const input = document.getElementById("key-roster");
+    input.value = "";
+    showRosterChoice();
+    input.focus();
+}
