@@ -1,5 +1,7 @@
 #include "delimited_output.h"
 
+#include "decimal_separator.h"
+
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,7 @@ bool IsDigit(char c)
 }
 
 // A number as the key writes and reads them: digits with at most one
-// separator between them (any character but a digit, a sign or E, as
-// --separator allows), and an exponent.
+// separator between them (any that --separator allows), and an exponent.
 bool IsNegativeNumber(std::string_view field)
 {
     if (field.empty() || field[0] != '-')
@@ -49,8 +50,7 @@ bool IsNegativeNumber(std::string_view field)
         return at - start;
     };
     std::size_t mantissa = digits();
-    if (at < field.size() && field[at] > ' ' && field[at] <= '~'
-        && std::string_view("Ee+-").find(field[at]) == std::string_view::npos) {
+    if (at < field.size() && lab5::IsDecimalSeparator(field[at])) {
         ++at;  // the separator
         const std::size_t fraction = digits();
         if (fraction == 0)

@@ -2,7 +2,7 @@
 // defines createLab5Key): the keys of the entries, laid out as lab5-key
 // writes them. The page hands the texts over and reads the layouts back as
 // bytes, so that a download holds exactly the bytes lab5-key writes.
-import { loadWasmModule } from "./wasm_module.js";
+import { loadWasmModule, usableSeparator } from "./wasm_module.js";
 
 let keyLoading = null;
 
@@ -65,7 +65,8 @@ export async function rosterSizeLimit() {
 }
 
 // The keys of the entries (00 to 99 when there are none), each made after
-// the failed presses, with the decimal separator: the text of each as
+// the failed presses, with the separator the program takes for the
+// separator's text (which it returns as separator): the text of each as
 // lab5-key shows it for people, and all of them as lab5-key's tsv and csv
 // bytes. A failed press that would have given a table makes no keys: the
 // error is lab5-key's message.
@@ -100,7 +101,8 @@ export async function makeKeys(entries, failedPresses, separator, roster = null)
             pass(module, module._Lab5KeyAddEntry, entry);
         }
     }
-    const count = module._Lab5KeyMake(separator.charCodeAt(0));
+    const used = usableSeparator(module, separator);
+    const count = module._Lab5KeyMake(used.charCodeAt(0));
     if (count < 0) {
         return { error: utf8.decode(resultBytes(module)), problems };
     }
@@ -108,5 +110,5 @@ export async function makeKeys(entries, failedPresses, separator, roster = null)
     for (let i = 0; i < count; ++i) {
         texts.push(utf8.decode(written(module, "text", i)));
     }
-    return { texts, problems, tsv: written(module, "tsv", -1), csv: written(module, "csv", -1) };
+    return { texts, problems, separator: used, tsv: written(module, "tsv", -1), csv: written(module, "csv", -1) };
 }

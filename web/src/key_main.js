@@ -1,5 +1,5 @@
 import { keyHeading, makeKeys, rosterSizeLimit } from "./answer_keys.js";
-import { browserDecimalSeparator, followLanguageChanges } from "./decimal_separator.js";
+import { browserSeparatorText, followLanguageChanges } from "./decimal_separator.js";
 import { downloadBytes } from "./download.js";
 
 // The teacher's inputs, as lab5-key takes them on its command line. The
@@ -11,7 +11,7 @@ function keyInputs() {
     return {
         entries: document.getElementById("key-entries").value.split(/\s+/).filter(Boolean),
         failedPresses: document.getElementById("key-failed").value.split("\n").filter(Boolean),
-        separator: chosen || browserDecimalSeparator(),
+        separator: chosen || browserSeparatorText(),
         roster: roster && { ...roster, columns: document.getElementById("key-columns").value.trim() },
     };
 }
@@ -49,7 +49,7 @@ async function showKeysOfInputs() {
         showKeys(made.texts);
         const count = chosen ? `Студентов в ключе: ${made.texts.length}` : `Номеров в ключе: ${made.texts.length}`;
         const skipped = made.problems.length > 0 ? `, строк списка без студента: ${made.problems.length}` : "";
-        message.textContent = `${count}${skipped}, десятичный разделитель «${separator}».`;
+        message.textContent = `${count}${skipped}, десятичный разделитель «${made.separator}».`;
     }
     tables.setAttribute("aria-busy", "false");
 }

@@ -14,3 +14,17 @@ export function loadWasmModule(factory, inlineId) {
     }
     return globalThis[factory](options);
 }
+
+// The separator the program takes for a separator's text (the browser's, or
+// one a teacher chose): the text where it can stand in a number's text, "."
+// otherwise, by the rule of the module's C++.
+export function usableSeparator(module, text) {
+    const size = module.lengthBytesUTF8(text);
+    const buffer = module._malloc(size + 1);
+    try {
+        module.stringToUTF8(text, buffer, size + 1);
+        return String.fromCharCode(module._Lab5DecimalSeparator(buffer, size));
+    } finally {
+        module._free(buffer);
+    }
+}
