@@ -49,20 +49,18 @@ async function press() {
     }
 }
 
-// Runs work once the page has painted its first frame, each piece a task of
-// its own, when the browser has nothing else to do where it can tell.
-function afterFirstPaint(...work) {
-    const idle = globalThis.requestIdleCallback || ((run) => setTimeout(run, 0));
-    requestAnimationFrame(() => setTimeout(() => work.forEach((run) => idle(run))));
-}
-
-// The entry window first, so that the student can start at once; the
-// generator loads, and the browser's separator is found, after the first
-// paint, and a press waits for them if it must. Inside a course site the
-// session with it opens at once, so that the site knows the student has
-// started.
+// The entry window first, so that the student can start at once. The
+// generator loads once the first frame is painted; the browser's separator,
+// slow to find on a phone, is found as the student first reaches for the
+// page (a press finds it at the latest), so that a page nobody touches
+// spends no time on it. A press waits for both if it must. Inside a course
+// site the session with it opens at once, so that the site knows the student
+// has started.
 setUpEntryWindow(press);
 startScormSession();
 setUpTableSelection(document.getElementById("Form2-StringGrid1"));
 setUpTableClipboard(document.getElementById("Form2-StringGrid1"));
-afterFirstPaint(startLoadingGenerator, browserSeparatorText);
+requestAnimationFrame(() => setTimeout(startLoadingGenerator));
+for (const reach of ["pointerdown", "keydown"]) {
+    window.addEventListener(reach, () => setTimeout(browserSeparatorText), { once: true, capture: true });
+}
