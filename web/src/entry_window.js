@@ -11,6 +11,14 @@ export function setUpEntryWindow(press) {
     const edit = document.getElementById("Form1-Edit1");
     button.addEventListener("click", press);
     keepEntriesShort(edit, document.getElementById("Form1-Edit1-cut"));
+    // Browsers refuse autofocus in a frame from another origin (a course
+    // site's, or a page opened from the disk inside one): there the button
+    // takes the focus once the page has painted, unless something has it.
+    requestAnimationFrame(() => setTimeout(() => {
+        if (!document.activeElement || document.activeElement === document.body) {
+            button.focus();
+        }
+    }));
     window.addEventListener("keydown", (event) => {
         if (event.key === "Tab" && !event.altKey && !event.ctrlKey) {
             event.preventDefault();

@@ -38,11 +38,11 @@ function colourShare(pdf, colour) {
 }
 
 // The share of dark pixels in the box of the first word of the PDF's first
-// page that reads text, as pdftotext finds it.
+// page that matches text, as pdftotext finds it.
 function darkShare(pdf, text) {
     const words = execFileSync("pdftotext", ["-bbox", "-f", "1", "-l", "1", pdf, "-"], { encoding: "utf-8" });
     const word = [...words.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
-        .find((match) => match[5] === text);
+        .find((match) => text.test(match[5]));
     assert.ok(word, `${text} is on the page`);
     const [x, y, right, bottom] = word.slice(1, 5).map((value) => Number(value) * 2);
     const ppm = execFileSync("pdftoppm", ["-r", "144", "-f", "1", "-l", "1", "-x", String(Math.floor(x)),
@@ -167,8 +167,9 @@ for (const engine of engines) describe(engine, () => {
                 writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true, printBackground: false }));
                 await page.close();
             }
-            assert.ok(darkShare(pdf, "37,04") > 0.05, "the first value prints dark");
-            assert.ok(darkShare(pdf, "37,07") > 0.05, "a value beside it prints dark");
+            // WebKit's own print runs in the test's locale, with ".".
+            assert.ok(darkShare(pdf, /^37[.,]04$/) > 0.05, "the first value prints dark");
+            assert.ok(darkShare(pdf, /^37[.,]07$/) > 0.05, "a value beside it prints dark");
         } finally {
             rmSync(folder, { recursive: true, force: true });
         }

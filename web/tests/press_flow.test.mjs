@@ -9,8 +9,8 @@ import { pathToFileURL } from "node:url";
 
 import { errorBoxMessage, keyTables } from "./answer_key.mjs";
 import {
-    closeErrorBox, engines, openPage, pageAddress, pageState, setPreferredLanguage, startBrowser, waitForPressDone,
-    webBuild,
+    closeErrorBox, engines, openPage, pageAddress, pageState, pasteIntoEntry, setPreferredLanguage, startBrowser,
+    waitForPressDone, webBuild,
 } from "./page_fixture.mjs";
 
 const trials = (state) => state.rows.map((row) => row.slice(1));
@@ -148,15 +148,12 @@ for (const engine of engines) describe(engine, () => {
         const address = await pageAddress("file");
         for (const pasted of ["7".repeat(1 << 20), "7 ab".repeat(1 << 20)]) {
             const { page, errors } = await openPage(browser, address.url);
-            const held = await page.evaluate((text) => {
+            await pasteIntoEntry(page, engine, pasted);
+            const held = await page.evaluate(() => {
                 const edit = document.getElementById("Form1-Edit1");
-                edit.select();
-                const data = new DataTransfer();
-                data.setData("text/plain", text);
-                edit.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
                 return { length: edit.value.length, end: edit.value.slice(-12),
                          notice: document.getElementById("Form1-Edit1-cut").textContent };
-            }, pasted);
+            });
             assert.equal(held.length, 65536);
             assert.equal(held.end, pasted.slice(65536 - 12, 65536));
             assert.equal(held.notice, `Вставлено символов: ${pasted.length}; в поле оставлены первые 65536.`);
