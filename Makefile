@@ -69,9 +69,11 @@ fuzz:
 # Release build and prints how many times faster lab5 is on each; then times
 # lab5's start-up and peak memory against the same entry window written in
 # plain Qt and against a bare Qt window, a press with a pasted megabyte until
-# its error box against one with abc, the browser edition's start and
-# press in headless Chromium, and Lighthouse's audit of its served folder
-# as a phone on a slow network loads it.
+# its error box against one with abc, the browser edition's start (the
+# served page against a blank page served the same way) and press in
+# headless Chromium and a long paste in each engine, and three Lighthouse
+# audits of its served folder, with the machine's load, as a phone on a
+# slow network loads it.
 BENCH_BUILD = build-bench
 .PHONY: bench
 bench:

@@ -95,6 +95,9 @@ for (const engine of engines) describe(engine, () => {
                 await page.waitForFunction(() => location.protocol === "file:"
                     || performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/lab5_table.wasm")));
                 const loaded = requests.length;
+                // One script for the page's modules (and the worker's
+                // registration), not a request a module.
+                assert.ok(requests.filter((url) => url.endsWith(".js")).length <= 2, requests.join(" "));
                 await typeEntry(page, "abc");
                 await page.click("#Form1-Button1");
                 await waitForPressDone(page);
