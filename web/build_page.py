@@ -206,10 +206,10 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
            "img-src data:; base-uri 'none'; form-action 'none'"
            % (policy_hash(page_script), policy_hash(style)))
-    wasm_data = ('<script type="application/octet-stream" id="%s">%s</script>\n'
-                 % (wasm_id, base64.b64encode(wasm).decode()))
-    single.write_text(page(csp=csp, scripts='<script type="module">%s</script>' % page_script,
-                           inline_data=wasm_data, **single_values),
+    wasm_data = fill((web / "inline_wasm.html").read_text(encoding="utf-8"),
+                     dict(wasm_id=wasm_id, wasm_base64=base64.b64encode(wasm).decode()))
+    scripts = fill((web / "single_scripts.html").read_text(encoding="utf-8"), dict(page_script=page_script))
+    single.write_text(page(csp=csp, scripts=scripts.rstrip("\n"), inline_data=wasm_data, **single_values),
                       encoding="utf-8")
 
 
