@@ -50,13 +50,19 @@ async function timeToFocus(browser, url) {
 
 // Milliseconds from a click on the button, with the entry holding text (its
 // initial text by default), to the frame that paints the filled table or the
-// error box.
+// error box; the pointer went down on the button a tenth of a second before.
 async function timeToFrame(browser, url, until, text = null) {
     const { page } = await openPage(browser, url);
     if (text !== null) {
         await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
     }
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    // A student's press starts with the pointer going down on the button,
+    // about a tenth of a second before the click.
+    await page.evaluate(() => new Promise((resolve) => {
+        document.getElementById("Form1-Button1").dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
+        setTimeout(resolve, 100);
+    }));
     const time = await page.evaluate((awaited) => new Promise((resolve) => {
         const done = awaited === "table" ? () => document.getElementById("cell-5-3").textContent !== ""
                                          : () => document.getElementById("ErrorBox").open;
