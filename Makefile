@@ -72,10 +72,12 @@ fuzz:
 # Release build and prints how many times faster lab5 is on each; then times
 # lab5's start-up and peak memory against the same entry window written in
 # plain Qt and against a bare Qt window, a press with a pasted megabyte until
-# its error box against one with abc, the browser edition's start and
-# press in headless Chromium, the key page's keys of 10,000 students against
-# 1,000 (time per student, longest task), and Lighthouse's audit of its served folder
-# as a phone on a slow network loads it.
+# its error box against one with abc, the browser edition's start (the
+# served page against a blank page served the same way) and press in
+# headless Chromium and a long paste in each engine, the key page's keys of
+# 10,000 students against 1,000 (time per student, longest task), and three
+# Lighthouse audits of its served folder, with the machine's load, as a phone
+# on a slow network loads it.
 BENCH_BUILD = build-bench
 .PHONY: bench
 bench:

@@ -11,7 +11,7 @@ installed page has. So the page shows what the desktop windows show, and
 every text exists once in the repository.
 
 Writes two editions of the page: a folder for a web server (index.html,
-the scripts, the WebAssembly module, the pictures, and what installs it as
+its one script, the WebAssembly module, the pictures, and what installs it as
 an app that works offline: its manifest, icons and service worker) and one
 self-contained file with all of it inside, for opening from a disk. The
 teachers' key page (src/key.html, with lab5-key's answer key as its
@@ -26,16 +26,16 @@ import json
 import pathlib
 import re
 import shutil
-import string
 
-from module_bundle import bundle, module_order
+from module_bundle import bundle
 from web_app_manifest import desktop_entry, icon_files, manifest
 from window_descriptions import form_text, load_forms
 from window_styles import css_colour, windows_css
 
 # The served folder's files that are copied as they are, by their names
-# there; the page's modules, the WebAssembly module and index.html are
-# added to them. Paths are relative to the repository.
+# there; each page, its one script (its modules bundled) and its
+# WebAssembly module are added to them. Paths are relative to the
+# repository.
 SITE_FILES = {
     "diagram.jpg": "resources/diagram.jpg",
     "lab5.png": "resources/lab5.png",
@@ -52,10 +52,8 @@ MAIN_MODULE = "main.js"
 KEY_MAIN_MODULE = "key_main.js"
 
 
-class PageTemplate(string.Template):
-    """${name} places, where a name may be a dotted path into a window."""
-
-    idpattern = r"[a-z_][a-z0-9_.]*"
+# The templates' ${name} places, where a name may be a dotted path into a window.
+PLACE_NAME = r"[a-z_][a-z0-9_.]*"
 
 
 class PageValues(dict):
@@ -67,6 +65,26 @@ class PageValues(dict):
 
     def __missing__(self, name):
         return html.escape(form_text(self.forms, name), quote=True)
+
+
+class Markup(str):
+    """Markup of several lines, which takes the indentation of its place."""
+
+
+def fill(template, values):
+    """The template's ${name} places filled with values[name] in one pass;
+    Markup in a place alone on its line is indented as the place is (other
+    texts, such as an inline script allowed by its hash, stay as they are)."""
+    place = r"\$\{(%s)\}" % PLACE_NAME
+    pattern = re.compile(r"^([ \t]+)%s$|%s" % (place, place), re.M | re.I)
+
+    def filled(match):
+        indent, alone, inline_name = match.groups()
+        value = values[alone or inline_name]
+        if alone and isinstance(value, Markup):
+            return indent + ("\n" + indent).join(value.split("\n"))
+        return (indent or "") + str(value)
+    return pattern.sub(filled, template)
 
 
 def parse_arguments():
@@ -88,17 +106,19 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def table_markup(table):
-    """The table's columns, header row and rows of cells, ids cell-<column>-<row>."""
+def table_markup(web, table):
+    """The table's header cells and rows (src/table_row.html, of the cells of
+    src/table_cell.html), the cells' ids cell-<column>-<row>."""
+    row_template = (web / "table_row.html").read_text(encoding="utf-8").rstrip("\n")
+    cell_template = (web / "table_cell.html").read_text(encoding="utf-8").rstrip("\n")
     trials = range(1, table["columns"])
-    columns = '<col class="label-column">' + '<col class="trial-column">' * len(trials)
-    head = '<tr><td id="cell-0-0"></td>%s</tr>' % "".join(
-        '<td id="cell-%d-0"></td>' % c for c in trials)
-    body = "".join(
-        '<tr><th scope="row" id="cell-0-%d">%s</th>%s</tr>'
-        % (r, html.escape(label), "".join('<td id="cell-%d-%d"></td>' % (c, r) for c in trials))
-        for r, label in enumerate(table["rowLabels"], start=1))
-    return {"table_columns": columns, "table_head": head, "table_body": body}
+
+    def cells(row):
+        return Markup("\n".join(fill(cell_template, dict(column=c, row=row)) for c in trials))
+    rows = "\n".join(fill(row_template, dict(row=r, label=html.escape(label), cells=cells(r)))
+                     for r, label in enumerate(table["rowLabels"], start=1))
+    return {"trial_count": len(trials), "header_cells": Markup(cells(0)),
+            "table_rows": Markup(rows)}
 
 
 def policy_hash(text):
@@ -134,75 +154,78 @@ def write_service_worker(site, worker, key_files):
 
 
 def write_page(args, site, single, *, template, main_module, module, factory, style, values,
-               site_values, single_values, early_scripts=(), installable=False, offline=False):
+               site_values, single_values, installable=False, offline=False):
     """One page in both editions: into the folder site as its page site_values
     names, and as the single file single.
 
-    early_scripts are the template's inline scripts by their places' names;
     module is the WebAssembly module's .js, its .wasm beside it, which
-    defines the function factory; the page's
-    modules start from main_module in src/. An installable page's folder
-    edition links the manifest and registers the service worker; an offline
-    page registers the worker alone.
+    defines the function factory; the page's modules start from main_module
+    in src/. An installable page's folder edition links the manifest and
+    registers the service worker; an offline page registers the worker alone.
     """
     web = args.source / "web" / "src"
-    template = PageTemplate((web / template).read_text(encoding="utf-8"))
-    modules = module_order(web, main_module)
+    template = (web / template).read_text(encoding="utf-8")
     module_js = module.read_text(encoding="utf-8")
     wasm = module.with_suffix(".wasm").read_bytes()
     # The single file's WebAssembly of lab5_table.js is in the element lab5-table-wasm.
     wasm_id = module.stem.replace("_", "-") + "-wasm"
-    early = {name: (web / file).read_text(encoding="utf-8") for name, file in early_scripts}
-    early_hashes = [policy_hash(text) for text in early.values()]
     style = inline(style, "style")
+    # Both editions run the module's glue code and the page's modules as one
+    # module script, which runs once the page has been parsed.
+    page_script = (module_js + "globalThis.%s = %s;\n" % (factory, factory)
+                   + bundle(web, main_module))
 
     def page(**own):
-        return template.substitute(PageValues(
+        return fill(template, PageValues(
             args.forms, style=style, application_title=html.escape(args.title),
-            single_file=single.name, **early, **values, **own))
+            single_file=single.name,
+            **values, **own))
 
-    # The folder: every part a file of its own, loaded from the same origin
-    # only. The modules are fetched at once, side by side, not one import
-    # after another.
-    for name in modules:
-        shutil.copy(web / name, site / name)
-    (site / module.name).write_text(module_js, encoding="utf-8")
+    # The folder: the page, its one script and the WebAssembly module, from
+    # the same origin only.
+    page_name = site_values.pop("name")
+    script_name = pathlib.Path(page_name).with_suffix(".js").name
+    (site / script_name).write_text(page_script, encoding="utf-8")
     (site / module.with_suffix(".wasm").name).write_bytes(wasm)
     # The folder's page cannot run from the disk, where browsers refuse its
-    # module scripts: a small inline script says so instead.
+    # module script: a small inline script says so instead.
     served_only = inline((web / "served_only.js").read_text(encoding="utf-8"), "script")
-    scripts = "\n".join(["<script>%s</script>" % served_only,
-                         '<script src="%s" defer></script>' % module.name,
-                         '<script type="module" src="%s"></script>' % main_module]
-                        + ['<link rel="modulepreload" href="%s">' % name
-                           for name in modules if name != main_module]
-                        + (['<script src="service_worker_registration.js" defer></script>']
-                           if installable or offline else [])
-                        + (['<link rel="manifest" href="%s">' % MANIFEST] if installable else []))
-    csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
-           "img-src 'self'; connect-src 'self'; %s%sbase-uri 'none'; form-action 'none'"
-           % (" ".join(["'self'"] + early_hashes + [policy_hash(served_only)]), policy_hash(style),
-              "manifest-src 'self'; " if installable else "",
-              "worker-src 'self'; " if installable or offline else ""))
-    site_page = site / site_values.pop("name")
-    site_page.write_text(page(csp=csp, scripts=scripts, inline_data="", **site_values),
-                         encoding="utf-8")
+    scripts = fill((web / "served_scripts.html").read_text(encoding="utf-8"),
+                   dict(served_only=served_only, page_script=script_name))
+    if installable or offline:
+        scripts += (web / "worker_registration.html").read_text(encoding="utf-8")
+    if installable:
+        scripts += fill((web / "manifest_link.html").read_text(encoding="utf-8"),
+                        dict(manifest=MANIFEST))
+    # A policy that WebKit understands in every directive, without a warning:
+    # it knows no manifest-src, so the manifest comes under default-src,
+    # which allows the page's own origin and nothing else; every kind of
+    # content the page has no use for is refused by name.
+    csp = ("default-src %s; script-src %s 'wasm-unsafe-eval'; style-src %s; "
+           "img-src 'self'; connect-src 'self'; %sobject-src 'none'; frame-src 'none'; "
+           "font-src 'none'; "
+           "media-src 'none'; base-uri 'none'; form-action 'none'"
+           % ("'self'" if installable else "'none'",
+              " ".join(["'self'", policy_hash(served_only)]),
+              policy_hash(style), "worker-src 'self'; " if installable or offline else ""))
+    (site / page_name).write_text(
+        page(csp=csp, scripts=scripts.rstrip("\n"), inline_data="", **site_values),
+        encoding="utf-8")
 
     # The single file: the same page with its parts inside, allowed by their
-    # hashes. Everything runs after the page has been parsed: the module's
-    # glue code goes into the page's one module script, and the WebAssembly
-    # module is base64 text in an element of data, which the parser passes
-    # over without running it.
-    module_script = inline(module_js + "globalThis.%s = %s;\n" % (factory, factory)
-                           + bundle(web, main_module), "script")
+    # hashes. The WebAssembly module is base64 text in an element of data,
+    # which the parser passes over without running it.
+    page_script = inline(page_script, "script")
     csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
            "img-src data:; base-uri 'none'; form-action 'none'"
-           % (" ".join(early_hashes + [policy_hash(module_script)]), policy_hash(style)))
-    wasm_data = ('<script type="application/octet-stream" id="%s">%s</script>\n'
-                 % (wasm_id, base64.b64encode(wasm).decode()))
-    single.write_text(page(csp=csp, scripts='<script type="module">%s</script>' % module_script,
-                           inline_data=wasm_data, **single_values),
-                      encoding="utf-8")
+           % (policy_hash(page_script), policy_hash(style)))
+    wasm_data = fill((web / "inline_wasm.html").read_text(encoding="utf-8"),
+                     dict(wasm_id=wasm_id, wasm_base64=base64.b64encode(wasm).decode()))
+    scripts = fill((web / "single_scripts.html").read_text(encoding="utf-8"),
+                   dict(page_script=page_script))
+    single.write_text(
+        page(csp=csp, scripts=scripts.rstrip("\n"), inline_data=wasm_data, **single_values),
+        encoding="utf-8")
 
 
 def main():
@@ -236,10 +259,12 @@ def main():
                module=args.module, factory="createLab5Table",
                style=(web / "page.css").read_text(encoding="utf-8")
                + windows_css(args.forms, table),
-               values=dict(table_markup(table),
+               values=dict(table_markup(web, table),
                            description=html.escape(entry["Comment"], quote=True),
+                           memo_rows=len(
+                               form_text(args.forms, "Form2.Memo1.plainText").split("\n")),
                            theme_colour=css_colour(sky)),
-               early_scripts=[("early_focus", "early_focus.js")], installable=True,
+               installable=True,
                site_values=dict(name="index.html", icon="lab5.png", diagram_source="diagram.jpg",
                                 diagram_loading=""),
                single_values=dict(icon=icon,
@@ -257,7 +282,6 @@ def main():
     # only for a browser that has opened the key page.
     write_service_worker(site, (web / SERVICE_WORKER).read_text(encoding="utf-8"),
                          {path.name for path in site.iterdir()} - student_files)
-
 
 if __name__ == "__main__":
     main()

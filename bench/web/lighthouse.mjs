@@ -1,13 +1,17 @@
 // Lighthouse's audit of the served folder, as a phone on a slow network
 // sees it: its default mobile configuration (a mid-range phone's screen, the
 // CPU slowed 4 times and a slow 4G network, simulated), in Debian's Chromium
-// headless. Prints the four categories' scores (goal: each at least 0.95)
-// and the Largest Contentful Paint and Total Blocking Time (goal: in
-// Lighthouse's "good" range, at most 2.5 s and 200 ms).
-//   node bench/web/lighthouse.mjs
+// headless, three runs (or RUNS), each with the machine's load when it
+// started, as a shared machine's load moves the figures. Prints the
+// performance score (goal: at least 0.98), the First and Largest Contentful
+// Paint and the Total Blocking Time (goal: at most 50 ms) of each run, the
+// other categories' scores (goal: each at least 0.95), and the longest
+// main-thread tasks of the last run.
+//   node bench/web/lighthouse.mjs [RUNS]
 // Lighthouse sends no error reports when told so, and the browser resolves
 // no name but the local server's: nothing else is asked for anything.
 import { spawn } from "node:child_process";
+import { loadavg } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -19,7 +23,6 @@ const lighthouse = path.resolve(here, "..", "..", "web", "node_modules", ".bin",
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 
 const categories = ["performance", "accessibility", "best-practices", "seo"];
-const goodRange = { "largest-contentful-paint": 2500, "total-blocking-time": 200 };
 
 function audit(url) {
     // The browser's sandbox needs a user other than root.
@@ -46,24 +49,41 @@ function audit(url) {
     });
 }
 
+const runs = Number(process.argv[2] || 3);
 const server = await serveFolder(path.join(webBuild, "site"));
 try {
-    const report = await audit(`http://127.0.0.1:${server.address().port}/`);
-    console.log(`Lighthouse ${report.lighthouseVersion}, ${report.configSettings.formFactor}, `
-                + `throttling ${report.configSettings.throttlingMethod}, ${report.environment.hostUserAgent}`);
-    console.log("| category | score | goal |\n|---|---|---|");
-    for (const name of categories) {
-        const score = report.categories[name].score;
-        console.log(`| ${report.categories[name].title} | ${score.toFixed(2)} | ${score >= 0.95 ? "met" : "missed"} |`);
+    const reports = [];
+    console.log("| run | load (1 min) | performance | First Contentful Paint | Largest Contentful Paint "
+                + "| Total Blocking Time |\n|---|---|---|---|---|---|");
+    for (let run = 1; run <= runs; ++run) {
+        const load = loadavg()[0];
+        const report = await audit(`http://127.0.0.1:${server.address().port}/`);
+        reports.push(report);
+        const shown = (id) => report.audits[id].displayValue;
+        console.log(`| ${run} | ${load.toFixed(1)} | ${report.categories.performance.score.toFixed(2)} `
+                    + `| ${shown("first-contentful-paint")} | ${shown("largest-contentful-paint")} `
+                    + `| ${shown("total-blocking-time")} |`);
     }
-    for (const [id, limit] of Object.entries(goodRange)) {
-        const measured = report.audits[id];
-        console.log(`| ${measured.title} | ${measured.displayValue} | ${measured.numericValue <= limit ? "good" : "missed"} |`);
+    const last = reports[reports.length - 1];
+    console.log(`Lighthouse ${last.lighthouseVersion}, ${last.configSettings.formFactor}, `
+                + `throttling ${last.configSettings.throttlingMethod}, ${last.environment.hostUserAgent}`);
+    const blocking = reports.map((report) => report.audits["total-blocking-time"].numericValue);
+    const scores = reports.map((report) => report.categories.performance.score);
+    console.log(`performance ${Math.min(...scores) >= 0.98 ? "met" : "missed"} (goal: at least 0.98 in every run); `
+                + `Total Blocking Time ${Math.max(...blocking) <= 50 ? "met" : "missed"} (goal: at most 50 ms)`);
+    for (const name of categories.slice(1)) {
+        const score = last.categories[name].score;
+        console.log(`${last.categories[name].title}: ${score.toFixed(2)} ${score >= 0.95 ? "met" : "missed"}`);
+    }
+    // What keeps the main thread busy: the last run's longest tasks.
+    const tasks = (last.audits["long-tasks"].details || { items: [] }).items;
+    for (const task of tasks.slice(0, 5)) {
+        console.log(`long task: ${Math.round(task.duration)} ms at ${Math.round(task.startTime)} ms, ${task.url}`);
     }
     // What keeps a category below 1: its audits that fell short.
     for (const name of categories) {
-        for (const { id, weight } of report.categories[name].auditRefs) {
-            const result = report.audits[id];
+        for (const { id, weight } of last.categories[name].auditRefs) {
+            const result = last.audits[id];
             if (weight > 0 && result.score !== null && result.score < 1) {
                 console.log(`${name}: ${result.title} (${result.displayValue || result.score})`);
             }

@@ -9,7 +9,10 @@
 //     (goal: within one 16 ms frame);
 //   - from a press with a pasted megabyte in the entry box to the frame that
 //     paints the error box, against the same press with abc;
-//   - the size of lab5.html (goal: at most 250 KB).
+//   - the size of lab5.html (goal: at most 250 KB);
+//   - in Chromium, Firefox and WebKit, from a paste of 1 MB and of 4 MB into
+//     the entry box and a press to the frame that paints the error box,
+//     against the same with abc (LAB5_ENGINES narrows the engines).
 // runs are alternated; medians are printed.
 //   node bench/web/page_bench.mjs [RUNS]
 import { statSync } from "node:fs";
@@ -17,7 +20,9 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { serveFolder } from "../../web/serve.mjs";
-import { openPage, pageAddress, startBrowser, webBuild } from "../../web/tests/page_fixture.mjs";
+import {
+    engines, openPage, pageAddress, pasteIntoEntry, startBrowser, webBuild,
+} from "../../web/tests/page_fixture.mjs";
 
 const runs = Number(process.argv[2] || 21);
 const baselineFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), "baseline");
@@ -45,13 +50,19 @@ async function timeToFocus(browser, url) {
 
 // Milliseconds from a click on the button, with the entry holding text (its
 // initial text by default), to the frame that paints the filled table or the
-// error box.
+// error box; the pointer went down on the button a tenth of a second before.
 async function timeToFrame(browser, url, until, text = null) {
     const { page } = await openPage(browser, url);
     if (text !== null) {
         await page.evaluate((value) => { document.getElementById("Form1-Edit1").value = value; }, text);
     }
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    // A student's press starts with the pointer going down on the button,
+    // about a tenth of a second before the click.
+    await page.evaluate(() => new Promise((resolve) => {
+        document.getElementById("Form1-Button1").dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
+        setTimeout(resolve, 100);
+    }));
     const time = await page.evaluate((awaited) => new Promise((resolve) => {
         const done = awaited === "table" ? () => document.getElementById("cell-5-3").textContent !== ""
                                          : () => document.getElementById("ErrorBox").open;
@@ -68,6 +79,35 @@ async function timeToFrame(browser, url, until, text = null) {
         });
         wait();
     }), until);
+    await page.close();
+    return time;
+}
+
+// Milliseconds from a paste of text into the entry box (pasteIntoEntry:
+// through the browser's clipboard where the test can fill it) to the frame
+// that paints the error box, the page clicking the button once the box has
+// been laid out with its text.
+async function timePasteToBox(browser, engine, url, text) {
+    const { page } = await openPage(browser, url);
+    await page.evaluate(() => {
+        window.addEventListener("paste", () => {
+            const started = performance.now();
+            requestAnimationFrame(() => setTimeout(() => {
+                document.getElementById("Form1-Button1").click();
+                const wait = () => requestAnimationFrame(() => {
+                    if (document.getElementById("ErrorBox").open) {
+                        window.pasteToBox = performance.now() - started;
+                    } else {
+                        wait();
+                    }
+                });
+                wait();
+            }));
+        }, { capture: true, once: true });
+    });
+    await pasteIntoEntry(page, engine, text);
+    await page.waitForFunction(() => window.pasteToBox !== undefined, { timeout: 120000 });
+    const time = await page.evaluate(() => window.pasteToBox);
     await page.close();
     return time;
 }
@@ -99,6 +139,25 @@ await browser.close();
 await served.stop();
 await new Promise((resolve) => baselineServer.close(resolve));
 
+// The paste in every engine, fewer runs: WebKit's driver is slow to start pages.
+const pasteRuns = Math.max(3, Math.ceil(runs / 3));
+const pasteTexts = { abc: "abc", "1 MB": "7".repeat(1 << 20), "4 MB": "7".repeat(4 << 20) };
+const paste = {};
+for (const engine of engines) {
+    const engineBrowser = await startBrowser("ru", engine);
+    paste[engine] = { abc: [], "1 MB": [], "4 MB": [] };
+    try {
+        for (let i = 0; i < pasteRuns; ++i) {
+            const names = Object.keys(pasteTexts);
+            for (const name of i % 2 ? names.reverse() : names) {
+                paste[engine][name].push(await timePasteToBox(engineBrowser, engine, file.url, pasteTexts[name]));
+            }
+        }
+    } finally {
+        await engineBrowser.close();
+    }
+}
+
 const size = statSync(path.join(webBuild, "lab5.html")).size;
 console.log(`browser edition, median of ${runs} runs`);
 console.log(`${"to the button focused".padEnd(30)}${"ms".padStart(8)}${"/ baseline".padStart(12)}`);
@@ -118,3 +177,11 @@ const boxAbc = median(errorBox.abc);
 const boxMegabyte = median(errorBox.megabyte);
 console.log(`${"press to the error box, abc".padEnd(30)}${boxAbc.toFixed(1).padStart(8)}${"1.00x".padStart(12)}`);
 console.log(`${"press to the error box, 1 MB".padEnd(30)}${boxMegabyte.toFixed(1).padStart(8)}${((boxMegabyte / boxAbc).toFixed(2) + "x").padStart(12)}`);
+console.log(`paste and press to the error box, median of ${pasteRuns} runs`);
+for (const engine of engines) {
+    const abc = median(paste[engine].abc);
+    for (const name of Object.keys(pasteTexts)) {
+        const time = median(paste[engine][name]);
+        console.log(`${`${engine}, ${name}`.padEnd(30)}${time.toFixed(1).padStart(8)}${((time / abc).toFixed(2) + "x").padStart(12)}`);
+    }
+}

@@ -16,8 +16,11 @@ bool IsDecimalSeparator(char c);
 // they cannot be read or give anything but one byte.
 std::optional<char> RegionalDecimalSeparator();
 
-// The separator the program uses: the regional one where it can stand in a
-// number's text, "." otherwise.
+// The separator a setting gives the program: the setting's where it can
+// stand in a number's text, "." otherwise (also where there is none).
+char UsableDecimalSeparator(std::optional<char> setting);
+
+// The separator the program uses: UsableDecimalSeparator of the regional one.
 char UserDecimalSeparator();
 
 }  // namespace lab5

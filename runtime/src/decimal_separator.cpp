@@ -48,10 +48,14 @@ std::optional<char> RegionalDecimalSeparator()
 
 #endif
 
+char UsableDecimalSeparator(std::optional<char> setting)
+{
+    return setting && IsDecimalSeparator(*setting) ? *setting : '.';
+}
+
 char UserDecimalSeparator()
 {
-    const std::optional<char> separator = RegionalDecimalSeparator();
-    return separator && IsDecimalSeparator(*separator) ? *separator : '.';
+    return UsableDecimalSeparator(RegionalDecimalSeparator());
 }
 
 }  // namespace lab5

@@ -76,4 +76,15 @@ TEST(DecimalSeparatorRule, TakesPrintableAsciiButSpaceDigitsSignsAndE)
     EXPECT_EQ(taken, "!\"#$%&'()*,./:;<=>?@ABCDFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdfghijklmnopqrstuvwxyz{|}~");
 }
 
+// A setting the rule refuses, or none, gives "." (the page's browser
+// language goes through here).
+TEST(DecimalSeparatorRule, ASettingItRefusesGivesFullStop)
+{
+    EXPECT_EQ(UsableDecimalSeparator(','), ',');
+    EXPECT_EQ(UsableDecimalSeparator('#'), '#');
+    EXPECT_EQ(UsableDecimalSeparator(' '), '.');
+    EXPECT_EQ(UsableDecimalSeparator('7'), '.');
+    EXPECT_EQ(UsableDecimalSeparator(std::nullopt), '.');
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 // defines createLab5Key): the keys of the entries, laid out as lab5-key
 // writes them. The page hands the texts over and reads the layouts back as
 // bytes, so that a download holds exactly the bytes lab5-key writes.
-import { lazyWasmModule } from "./wasm_module.js";
+import { lazyWasmModule, usableSeparator } from "./wasm_module.js";
 
 const loadKey = lazyWasmModule("createLab5Key", "lab5-key-wasm");
 
@@ -90,8 +90,9 @@ export async function shownText(text) {
 let makingNow = 0;
 
 // The keys of the entries (00 to 99 when there are none), each made after
-// the failed presses, with the decimal separator, a slice at a time. Yields
-// first { problems, total, labels }, then { texts, tables } for each slice:
+// the failed presses, with the separator the program takes for the
+// separator's text, a slice at a time. Yields first { problems, total,
+// labels, separator }, the separator taken, then { texts, tables } for each slice:
 // the text of each key as lab5-key shows it for people, and its table as
 // lines of cells (null for a key that gives no table), under the labels of
 // those lines, for a narrow screen. Returns { tsv, csv }: the keys as
@@ -134,14 +135,15 @@ export async function* makeKeys(entries, failedPresses, separator, roster = null
             pass(module, module._Lab5KeyAddEntry, entry);
         }
     }
-    const total = module._Lab5KeyMake(separator.charCodeAt(0));
+    const used = usableSeparator(module, separator);
+    const total = module._Lab5KeyMake(used.charCodeAt(0));
     if (total < 0) {
         yield { error: utf8.decode(resultBytes(module)), problems };
         return null;
     }
     module._Lab5KeyLineLabels();
     const labels = utf8.decode(resultBytes(module)).slice(0, -1).split("\n");
-    yield { problems, total, labels };
+    yield { problems, total, labels, separator: used };
     const tsv = [], csv = [];
     for (let made = 0; made < total;) {
         await nextTask();

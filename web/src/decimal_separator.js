@@ -1,26 +1,27 @@
-// The decimal separator the page reads and writes numbers with: the one the
-// browser formats numbers with for the user's preferred language, as the
-// desktop program takes it from the regional settings, under the same rule.
-// The generator works with one byte, so anything but one ASCII character
-// gives "." as well.
-export function browserDecimalSeparator() {
-    let separator = "";
-    try {
-        const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-        separator = (parts.find((part) => part.type === "decimal") || {}).value || "";
-    } catch (error) {
-        separator = "";
+// The decimal separator's text as the browser formats numbers for the
+// user's preferred language, as the desktop program reads it from the
+// regional settings; "" where the browser gives none. Whether it can stand
+// in a number's text, or "." serves, is the program's rule, which the
+// WebAssembly module applies (usableSeparator in wasm_module.js).
+//
+// Setting up the browser's number formatting takes a third of a second on a
+// slow phone: the text is found when first asked for, not as the page
+// starts, and found again after the languages change.
+let known = null;
+
+export function browserSeparatorText() {
+    if (known === null) {
+        try {
+            const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+            known = (parts.find((part) => part.type === "decimal") || {}).value || "";
+        } catch (error) {
+            known = "";
+        }
     }
-    return isDecimalSeparator(separator) ? separator : ".";
+    return known;
 }
 
-// Whether a text can stand as the separator in a number's text, the rule of
-// lab5 and lab5-key: one printable ASCII character other than a space, a
-// digit, a sign or E. Any other would make the texts read back as other
-// numbers or split the copied table's lines and fields.
-export function isDecimalSeparator(text) {
-    return /^[!-~]$/.test(text) && !/[0-9+\-Ee]/.test(text);
-}
+window.addEventListener("languagechange", () => { known = null; });
 
 // Calls refresh whenever the browser reports that the user's languages
 // changed: the page's counterpart of the settings-change broadcast.

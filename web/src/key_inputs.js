@@ -1,4 +1,4 @@
-import { browserDecimalSeparator } from "./decimal_separator.js";
+import { browserSeparatorText } from "./decimal_separator.js";
 
 // The teacher's inputs, as lab5-key takes them on its command line. The
 // entries are separated by spaces and line breaks; each failed press is a
@@ -10,7 +10,7 @@ export function keyInputs(roster) {
     return {
         entries: document.getElementById("key-entries").value.split(/\s+/).filter(Boolean),
         failedPresses: document.getElementById("key-failed").value.split("\n").filter(Boolean),
-        separator: chosen || browserDecimalSeparator(),
+        separator: chosen || browserSeparatorText(),
         roster: roster && { ...roster, columns: document.getElementById("key-columns").value.trim() },
     };
 }

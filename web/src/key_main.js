@@ -18,7 +18,7 @@ async function showKeysOfInputs() {
     madeKeys = null;
     startKeys(roster !== null);
     const making = makeKeys(entries, failedPresses, separator, roster);
-    let shown = 0, total = 0, problems = 0, labels = [];
+    let shown = 0, total = 0, problems = 0, labels = [], used = separator;
     for (;;) {
         const { value, done } = await making.next();
         if (asked !== keysAsked) {
@@ -38,7 +38,7 @@ async function showKeysOfInputs() {
             return;
         }
         if (value.total !== undefined) {
-            ({ total, labels } = value);
+            ({ total, labels, separator: used } = value);
         } else {
             appendKeys(value.texts, value.tables, labels);
             shown += value.texts.length;
@@ -49,7 +49,7 @@ async function showKeysOfInputs() {
     }
     const count = roster ? `Студентов в ключе: ${total}` : `Номеров в ключе: ${total}`;
     const skipped = problems > 0 ? `, замечаний к списку: ${problems}` : "";
-    finishKeys(`${count}${skipped}, десятичный разделитель «${separator}».`);
+    finishKeys(`${count}${skipped}, десятичный разделитель «${used}».`);
 }
 
 async function takeRosterFile(file) {

@@ -1,4 +1,4 @@
-import { browserDecimalSeparator, followLanguageChanges } from "./decimal_separator.js";
+import { browserSeparatorText } from "./decimal_separator.js";
 import { entryText, hideEntryWindow, setUpEntryWindow } from "./entry_window.js";
 import { showErrorBox } from "./error_box.js";
 import { shownTrials, writeTableCell } from "./measurement_table.js";
@@ -8,9 +8,8 @@ import { setUpTableSelection } from "./table_selection.js";
 import { generateTable, initialSequenceState, startLoadingGenerator } from "./table_generator.js";
 
 // The page's one run of the program: the sequence's state, kept from press to
-// press as the program keeps its one sequence, and the decimal separator.
-const program = { state: null, separator: browserDecimalSeparator(), pressing: false };
-followLanguageChanges(() => { program.separator = browserDecimalSeparator(); });
+// press as the program keeps its one sequence.
+const program = { state: null, pressing: false };
 
 function showLabWork() {
     const labWork = document.getElementById("Form2");
@@ -34,7 +33,7 @@ async function press() {
         }
         showLabWork();
         const text = entryText();
-        const result = await generateTable(text, program.state, program.separator);
+        const result = await generateTable(text, program.state, browserSeparatorText());
         program.state = result.state;
         for (const cell of result.cells) {
             writeTableCell(cell.column, cell.row, cell.text);
@@ -50,12 +49,18 @@ async function press() {
     }
 }
 
-// The entry window first, so that the student can start at once; the
-// generator loads meanwhile, and a press waits for it if it must. Inside a
-// course site the session with it opens at once, so that the site knows the
-// student has started.
+// The entry window first, so that the student can start at once. The
+// generator loads once the first frame is painted; the browser's separator,
+// slow to find on a phone, is found as the student first reaches for the
+// page (a press finds it at the latest), so that a page nobody touches
+// spends no time on it. A press waits for both if it must. Inside a course
+// site the session with it opens at once, so that the site knows the student
+// has started.
 setUpEntryWindow(press);
 startScormSession();
 setUpTableSelection(document.getElementById("Form2-StringGrid1"));
 setUpTableClipboard(document.getElementById("Form2-StringGrid1"));
-setTimeout(startLoadingGenerator, 0);
+requestAnimationFrame(() => setTimeout(startLoadingGenerator));
+for (const reach of ["pointerdown", "keydown"]) {
+    window.addEventListener(reach, () => setTimeout(browserSeparatorText), { once: true, capture: true });
+}

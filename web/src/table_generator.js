@@ -1,4 +1,4 @@
-import { lazyWasmModule } from "./wasm_module.js";
+import { lazyWasmModule, usableSeparator } from "./wasm_module.js";
 
 // The trial generator, the desktop program's own C++ compiled to WebAssembly.
 const loadGenerator = lazyWasmModule("createLab5Table", "lab5-table-wasm");
@@ -13,10 +13,12 @@ export async function initialSequenceState() {
     return module._Lab5InitialState() >>> 0;
 }
 
-// One press: the cells written, in order, as { column, row, text }; the error
-// box's text when it failed (null otherwise); the sequence's new state.
-export async function generateTable(text, state, separator) {
+// One press, with the separator the program takes for separatorText: the
+// cells written, in order, as { column, row, text }; the error box's text
+// when it failed (null otherwise); the sequence's new state.
+export async function generateTable(text, state, separatorText) {
     const { module } = await loadGenerator();
+    const separator = usableSeparator(module, separatorText);
     const size = module.lengthBytesUTF8(text);
     const buffer = module._malloc(size + 1);
     try {

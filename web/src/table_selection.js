@@ -8,7 +8,7 @@ import { tableCell, trialColumns, trialRows } from "./measurement_table.js";
 const selection = { anchor: [1, 1], extent: [1, 1] };
 
 function clamp([column, row]) {
-    return [Math.min(trialColumns, Math.max(1, column)), Math.min(trialRows, Math.max(1, row))];
+    return [Math.min(trialColumns(), Math.max(1, column)), Math.min(trialRows(), Math.max(1, row))];
 }
 
 function bounds() {
@@ -18,8 +18,8 @@ function bounds() {
 
 function show() {
     const { left, right, top, bottom } = bounds();
-    for (let column = 1; column <= trialColumns; ++column) {
-        for (let row = 1; row <= trialRows; ++row) {
+    for (let column = 1; column <= trialColumns(); ++column) {
+        for (let row = 1; row <= trialRows(); ++row) {
             const cell = tableCell(column, row);
             cell.classList.toggle("selected", column >= left && column <= right && row >= top && row <= bottom);
             cell.classList.toggle("current", column === selection.extent[0] && row === selection.extent[1]);
@@ -83,7 +83,7 @@ export function setUpTableSelection(grid) {
             select(event.shiftKey ? selection.anchor : extent, extent);
             event.preventDefault();
         } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
-            select([1, 1], [trialColumns, trialRows]);
+            select([1, 1], [trialColumns(), trialRows()]);
             event.preventDefault();
         }
     });

@@ -27,3 +27,17 @@ export function lazyWasmModule(factory, inlineId) {
         return loading;
     };
 }
+
+// The separator the program takes for a separator's text (the browser's, or
+// one a teacher chose): the text where it can stand in a number's text, "."
+// otherwise, by the rule of the module's C++.
+export function usableSeparator(module, text) {
+    const size = module.lengthBytesUTF8(text);
+    const buffer = module._malloc(size + 1);
+    try {
+        module.stringToUTF8(text, buffer, size + 1);
+        return String.fromCharCode(module._Lab5DecimalSeparator(buffer, size));
+    } finally {
+        module._free(buffer);
+    }
+}

@@ -48,7 +48,7 @@ test("the student's text reads in its place, its controls visible", testBound, a
 
 // Laid out left to right whatever the student typed: the opening quote
 // stands left of the full stop on the box's one line.
-test("the message reads left to right after a right-to-left letter", async () => {
+test("the message reads left to right after a right-to-left letter", testBound, async () => {
     for (const typed of ["\u05d0", "\u0627\u0644 37"]) {
         const { page, errors } = await openPage(browser, address.url);
         await enterAndPress(page, typed);

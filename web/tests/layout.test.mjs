@@ -37,6 +37,26 @@ function colourShare(pdf, colour) {
     return count / (width * height);
 }
 
+// The share of dark pixels in the box of the first word of the PDF's first
+// page that matches text, as pdftotext finds it.
+function darkShare(pdf, text) {
+    const words = execFileSync("pdftotext", ["-bbox", "-f", "1", "-l", "1", pdf, "-"], { encoding: "utf-8" });
+    const word = [...words.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+        .find((match) => text.test(match[5]));
+    assert.ok(word, `${text} is on the page`);
+    const [x, y, right, bottom] = word.slice(1, 5).map((value) => Number(value) * 2);
+    const ppm = execFileSync("pdftoppm", ["-r", "144", "-f", "1", "-l", "1", "-x", String(Math.floor(x)),
+                                          "-y", String(Math.floor(y)), "-W", String(Math.ceil(right - x)),
+                                          "-H", String(Math.ceil(bottom - y)), pdf]);
+    const [, width, height] = ppm.toString("latin1", 0, 20).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const pixels = ppm.subarray(ppm.length - width * height * 3);
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 3) {
+        count += pixels[i] + pixels[i + 1] + pixels[i + 2] < 3 * 96;
+    }
+    return count / (width * height);
+}
+
 for (const engine of engines) describe(engine, () => {
     let browser, served, file;
     before(async () => {
@@ -65,9 +85,13 @@ for (const engine of engines) describe(engine, () => {
     // The single file: WebKit's phone-sized frame cannot hold the served
     // page, which forbids being framed. Firefox's scroll bar would take 12
     // pixels of the width, Chromium's and WebKit's none.
+    // A course site's frame is as wide as its page leaves it: 801 to 1,269
+    // pixels cannot hold the lab-work window's 1,249 and a scroll bar.
     test("narrow screens stack the table, the instructions and the diagram", testBound, async () => {
-        for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 740 }, { width: 375, height: 667 },
-                                { width: 800, height: 600 }]) {
+        for (const viewport of [{ width: 320, height: 640 }, { width: 360, height: 740 }, { width: 375, height: 667 },
+                                { width: 800, height: 600 }, { width: 801, height: 600 }, { width: 1000, height: 700 },
+                                { width: 1200, height: 800 }, { width: 1248, height: 800 },
+                                { width: 1269, height: 700 }]) {
             const { page } = await openPage(browser, file.url, { viewport });
             assert.equal(await sidewaysScroll(page), 0, `entry window at ${viewport.width}`);
             await enterAndPress(page, "-7,5");
@@ -89,6 +113,65 @@ for (const engine of engines) describe(engine, () => {
             assert.ok(label[1] + label[3] <= image[1] + image[3] * 140 / 525,
                       `the title (${label}) covers C on the diagram (${image}) at ${viewport.width}`);
             await page.close();
+        }
+    });
+
+    // On a phone every line of the instructions shows as designed, none
+    // broken in two, and none hidden in the box.
+    test("the instructions fit a phone's screen", testBound, async () => {
+        for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 740 }]) {
+            const { page } = await openPage(browser, file.url, { viewport });
+            await enterAndPress(page, "37");
+            const memo = await page.evaluate(() => {
+                const box = document.getElementById("Form2-Memo1");
+                const style = getComputedStyle(box);
+                // The same text in the box's font and width, once as lines that
+                // wrap where the width ends and once unbroken.
+                const heightAs = (whiteSpace) => {
+                    const copy = document.createElement("div");
+                    copy.textContent = box.value;
+                    Object.assign(copy.style, { font: style.font, whiteSpace, position: "absolute",
+                                                width: `${box.clientWidth - parseFloat(style.paddingLeft)
+                                                          - parseFloat(style.paddingRight)}px` });
+                    document.body.append(copy);
+                    const height = copy.getBoundingClientRect().height;
+                    copy.remove();
+                    return height;
+                };
+                const rect = box.getBoundingClientRect();
+                return { wrapped: heightAs("pre-wrap"), unbroken: heightAs("pre"), fontSize: parseFloat(style.fontSize),
+                         hidden: box.scrollHeight - box.clientHeight, sideways: box.scrollWidth - box.clientWidth,
+                         right: rect.right };
+            });
+            assert.equal(memo.wrapped, memo.unbroken, `a line breaks in two at ${viewport.width}`);
+            assert.ok(memo.hidden <= 0 && memo.sideways <= 0, `the box scrolls at ${viewport.width}: ${JSON.stringify(memo)}`);
+            assert.ok(memo.right <= viewport.width, `the box ends off the screen at ${viewport.width}`);
+            assert.ok(memo.fontSize >= 12, `the instructions are too small to read at ${viewport.width}`);
+            await page.close();
+        }
+    });
+
+    // Printed with the browser's default of no backgrounds, the selected
+    // first cell keeps its value in black: no white text left without its
+    // navy ground.
+    test("the selected cell prints as plain text", testBound, async () => {
+        const folder = mkdtempSync(path.join(tmpdir(), "lab5-print-"));
+        const pdf = path.join(folder, "page.pdf");
+        try {
+            if (engine === "webkit") {
+                await printInWebKit(file.url, "37", pdf, { backgrounds: false });
+            } else {
+                const { page } = await openPage(browser, file.url);
+                await enterAndPress(page, "37");
+                assert.equal(await page.evaluate(() => document.getElementById("cell-1-1").className), "selected current");
+                writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true, printBackground: false }));
+                await page.close();
+            }
+            // WebKit's own print runs in the test's locale, with ".".
+            assert.ok(darkShare(pdf, /^37[.,]04$/) > 0.05, "the first value prints dark");
+            assert.ok(darkShare(pdf, /^37[.,]07$/) > 0.05, "a value beside it prints dark");
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
         }
     });
 

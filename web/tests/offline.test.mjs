@@ -161,7 +161,7 @@ test("the key page offline, once a teacher has opened it", { timeout: 240000 }, 
 
     await page.goto(`${origin}key.html`, { waitUntil: "load" });
     await keysShown(page);
-    await page.waitForFunction(() => caches.match("key_main.js").then(Boolean), { timeout: 60000 });
+    await page.waitForFunction(() => caches.match("key.js").then(Boolean), { timeout: 60000 });
     await stopServer();
     await page.reload({ waitUntil: "load" });
     await keysShown(page);

@@ -178,3 +178,47 @@ export async function dropRoster(page, name, bytes) {
     }, name, Array.from(bytes));
     await keysShown(page);
 }
+
+// Pastes text into the entry box in place of its text, as a student does
+// with Ctrl+V: through the browser's clipboard, filled by copying the text
+// from a box of the test's own, in Firefox and WebKit; Chromium's headless
+// clipboard is the test's own paste event, whose default the test does
+// where the page leaves it. Returns once the box has taken the paste.
+export async function pasteIntoEntry(page, engine, text) {
+    if (engine === "chromium") {
+        await page.evaluate((pasted) => {
+            const edit = document.getElementById("Form1-Edit1");
+            edit.focus();
+            edit.select();
+            const data = new DataTransfer();
+            data.setData("text/plain", pasted);
+            if (edit.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }))) {
+                edit.setRangeText(pasted, edit.selectionStart, edit.selectionEnd, "end");
+            }
+        }, text);
+        return;
+    }
+    await page.evaluate((copied) => {
+        const box = document.createElement("textarea");
+        box.id = "to-copy";
+        box.value = copied;
+        document.body.append(box);
+        box.focus();
+        box.select();
+    }, text);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    await page.evaluate(() => {
+        document.getElementById("to-copy").remove();
+        const edit = document.getElementById("Form1-Edit1");
+        edit.focus();
+        edit.select();
+        edit.addEventListener("paste", () => setTimeout(() => { edit.dataset.pasted = "yes"; }), { once: true });
+    });
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyV");
+    await page.keyboard.up("Control");
+    await page.waitForFunction(() => document.getElementById("Form1-Edit1").dataset.pasted === "yes",
+                               { timeout: 120000 });
+}

@@ -9,8 +9,8 @@ import { pathToFileURL } from "node:url";
 
 import { keyTables } from "./answer_key.mjs";
 import {
-    closeErrorBox, engines, hookBound, openPage, pageAddress, pageState, setPreferredLanguage, startBrowser,
-    testBound, waitForPressDone, webBuild,
+    closeErrorBox, engines, hookBound, openPage, pageAddress, pageState, pasteIntoEntry, setPreferredLanguage,
+    startBrowser, testBound, waitForPressDone, webBuild,
 } from "./page_fixture.mjs";
 
 const trials = (state) => state.rows.map((row) => row.slice(1));
@@ -92,9 +92,12 @@ for (const engine of engines) describe(engine, () => {
                 // The served folder's page asks for the generator's WebAssembly
                 // as it starts, in Firefox after its load event: the press's
                 // requests are counted from there.
-                await page.waitForFunction(() => !document.querySelector('script[src="lab5_table.js"]')
+                await page.waitForFunction(() => location.protocol === "file:"
                     || performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/lab5_table.wasm")));
                 const loaded = requests.length;
+                // One script for the page's modules (and the worker's
+                // registration), not a request a module.
+                assert.ok(requests.filter((url) => url.endsWith(".js")).length <= 2, requests.join(" "));
                 await typeEntry(page, "abc");
                 await page.click("#Form1-Button1");
                 await waitForPressDone(page);
@@ -140,6 +143,48 @@ for (const engine of engines) describe(engine, () => {
         });
     }
 
+    // A paste of megabytes: the box takes the first 65,536 characters at
+    // once and says so (WebKit alone would keep 524,288, silently); the
+    // press fails on the text the box holds, in the desktop box's 7 lines,
+    // each on a line of its own on the screen.
+    test("a long paste is cut, says so, and the box tells the text kept", testBound, async () => {
+        const address = await pageAddress("file");
+        for (const pasted of ["7".repeat(1 << 20), "7 ab".repeat(1 << 20)]) {
+            const { page, errors } = await openPage(browser, address.url);
+            await pasteIntoEntry(page, engine, pasted);
+            const held = await page.evaluate(() => {
+                const edit = document.getElementById("Form1-Edit1");
+                return { length: edit.value.length, end: edit.value.slice(-12),
+                         notice: document.getElementById("Form1-Edit1-cut").textContent };
+            });
+            assert.equal(held.length, 65536);
+            assert.equal(held.end, pasted.slice(65536 - 12, 65536));
+            assert.equal(held.notice, `Вставлено символов: ${pasted.length}; в поле оставлены первые 65536.`);
+            assert.equal(await page.evaluate(() => {
+                const notice = document.getElementById("Form1-Edit1-cut").getBoundingClientRect();
+                const entry = document.getElementById("Form1").getBoundingClientRect();
+                return notice.height > 0 && notice.bottom <= entry.bottom && notice.right <= entry.right;
+            }), true, "the notice is shown inside the entry window");
+            await page.click("#Form1-Button1");
+            await waitForPressDone(page);
+            const state = await pageState(page);
+            const lines = state.errorMessage.split("\n");
+            assert.equal(lines.length, 7, state.errorMessage);
+            assert.ok(lines[0].startsWith(`'\u2068${pasted.slice(0, 8)}`), lines[0]);
+            assert.ok(lines.slice(4).join("").endsWith(`${held.end}\u2069' is not a valid floating point value.`),
+                      lines.slice(4).join("\n"));
+            const shownLines = await page.evaluate(() => {
+                const range = document.createRange();
+                range.selectNodeContents(document.getElementById("ErrorBox-message"));
+                return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+            });
+            assert.equal(shownLines, 7, "the box breaks no line of the message");
+            assert.deepEqual(errors, []);
+            await page.close();
+        }
+        await address.stop();
+    });
+
     // Only Firefox would run the folder's page from the disk at all; every
     // engine says instead how to open it.
     test("the served folder opened from the disk says it must be served", testBound, async () => {
@@ -165,12 +210,30 @@ for (const engine of engines) describe(engine, () => {
     });
 });
 
+// The directives WebKit knows (WebCore's ContentSecurityPolicyDirectiveNames):
+// any other it names in a console warning at every load.
+const webKitDirectives = new Set([
+    "base-uri", "child-src", "connect-src", "default-src", "font-src", "form-action", "frame-ancestors",
+    "frame-src", "img-src", "media-src", "object-src", "plugin-types", "report-to", "report-uri", "sandbox",
+    "script-src", "script-src-attr", "script-src-elem", "style-src", "style-src-attr", "style-src-elem",
+    "upgrade-insecure-requests", "block-all-mixed-content", "worker-src", "require-trusted-types-for",
+    "trusted-types", "prefetch-src",
+]);
+
 test("the served folder sends its Content-Security-Policy", testBound, async () => {
     const address = await pageAddress("served");
-    for (const name of ["", "main.js", "lab5_table.wasm"]) {
+    for (const name of ["", "index.js", "lab5_table.wasm"]) {
         const response = await fetch(address.url + name);
         assert.equal(response.status, 200);
-        assert.match(response.headers.get("content-security-policy"), /^default-src 'none'; script-src 'self' 'sha256-/);
+        const policy = response.headers.get("content-security-policy");
+        assert.match(policy, /^default-src 'self'; script-src 'self' 'sha256-/);
+        const directives = new Map(policy.split(/;\s*/).map((part) => [part.split(" ")[0], part.split(" ").slice(1)]));
+        assert.deepEqual([...directives.keys()].filter((name) => !webKitDirectives.has(name)), [],
+                         "directives WebKit warns about");
+        for (const refused of ["object-src", "frame-src", "font-src", "media-src", "base-uri", "form-action",
+                               "frame-ancestors"]) {
+            assert.deepEqual(directives.get(refused), ["'none'"], refused);
+        }
     }
     assert.equal((await fetch(address.url + "../CMakeLists.txt")).status, 404);
     await address.stop();

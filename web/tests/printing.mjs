@@ -1,7 +1,7 @@
 // WebKit's own printing, to a file, in a display of its own; Debian's
 // python, which finds Debian's bindings of WebKitGTK. The student's page is
 // printed after a press with the entry; the key page (entry null) once it
-// shows its keys.
+// shows its keys; with backgrounds, unless told otherwise.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import path from "node:path";
@@ -11,10 +11,11 @@ import { startDisplay } from "./webkit_page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-export async function printInWebKit(url, entry, pdf) {
+export async function printInWebKit(url, entry, pdf, { backgrounds = true } = {}) {
     const { xvfb, display } = await startDisplay();
     try {
-        const args = entry === null ? ["--key-page", url, pdf] : [url, entry, pdf];
+        const args = [...(backgrounds ? [] : ["--no-backgrounds"]),
+                      ...(entry === null ? ["--key-page", url, pdf] : [url, entry, pdf])];
         const run = spawn("/usr/bin/python3", [path.join(here, "webkit_print.py"), ...args],
                           { env: { ...process.env, DISPLAY: display }, stdio: ["ignore", "ignore", "pipe"] });
         let errors = "";

@@ -6,8 +6,10 @@ WebKitGTK view of their own, type the entry, press the button and print to a
 file on A4, backgrounds included, as Safari's "Print" does. The key page is
 printed once it shows its keys.
 
-Usage: webkit_print.py URL ENTRY OUTPUT.pdf     (needs a display: Xvfb)
-       webkit_print.py --key-page URL OUTPUT.pdf
+Usage: webkit_print.py [--no-backgrounds] URL ENTRY OUTPUT.pdf     (needs a display: Xvfb)
+       webkit_print.py [--no-backgrounds] --key-page URL OUTPUT.pdf
+
+--no-backgrounds prints as browsers do by default, without backgrounds.
 """
 import json
 import sys
@@ -25,12 +27,16 @@ KeysShown = 'document.getElementById("key-tables").getAttribute("aria-busy") ===
 
 
 def main():
-    if sys.argv[1] == "--key-page":
-        (url, output), entry, done = sys.argv[2:], None, KeysShown
+    arguments = sys.argv[1:]
+    backgrounds = arguments[0] != "--no-backgrounds"
+    if not backgrounds:
+        arguments = arguments[1:]
+    if arguments[0] == "--key-page":
+        (url, output), entry, done = arguments[1:], None, KeysShown
     else:
-        (url, entry, output), done = sys.argv[1:], PressDone
+        (url, entry, output), done = arguments, PressDone
     view = WebKit2.WebView()
-    view.get_settings().set_print_backgrounds(True)
+    view.get_settings().set_print_backgrounds(backgrounds)
     window = Gtk.OffscreenWindow()
     window.set_default_size(1280, 1024)
     window.add(view)
