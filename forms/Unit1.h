@@ -3,9 +3,10 @@
 // number and presses the button, which shows the lab-work window, fills its
 // measurement table and hides this window. It is the application's main
 // window; its layout, texts and colours come from Unit1.ui.
-// Its controls (Label1, Label2, Button1, Edit1) are the public members that
-// the description's class Ui::TForm1 declares. Edit1 takes any character but
-// a line break (LineBreakRemoval).
+// Its controls (Label1, Label2, Button1, Edit1, and Label3, the notice under
+// Edit1) are the public members that the description's class Ui::TForm1
+// declares. Edit1 takes any character but a line break (LineBreakRemoval),
+// and at most the description's maxLength of them (ShowLengthLimitNotice).
 #include "TForm.h"
 #include "ui_Unit1.h"
 
