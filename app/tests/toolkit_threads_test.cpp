@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 // The address space the process holds now, in bytes (VmSize).
 rlim_t AddressSpaceInUse()
 {
@@ -43,11 +43,11 @@ void StartAThreadWithoutRoom()
 // stack, ends the program saying why, where the toolkit would wait for it.
 TEST(ToolkitThreads, AThreadThatCannotStartEndsTheProgramSayingOutOfMemory)
 {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartAThreadWithoutRoom(), testing::ExitedWithCode(1), "lab5: out of memory\n");
 #else
-    GTEST_SKIP() << "the address-space limit is Linux's";
+    GTEST_SKIP() << "a limit on the address space: Linux's, and not under AddressSanitizer";
 #endif
 }
 
