@@ -3,12 +3,15 @@
 #include "platform_start_guard.h"
 #include "standard_descriptors.h"
 #include "start_up.h"
+#include "toolkit_threads.h"
 
 #include <optional>
 
 int main(int argc, char* argv[])
 {
     OpenClosedStandardDescriptors();
+    ShareOneAllocationArena();
+    EndAtFailedThreadStart();
     std::optional<TApplication> application;
     {
         const PlatformStartGuard guard;

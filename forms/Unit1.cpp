@@ -3,6 +3,7 @@
 #include "TFormHost.h"
 #include "TStringGrid.h"
 #include "Unit2.h"
+#include "length_limit_notice.h"
 #include "line_break_removal.h"
 #include "program_state.h"
 #include "trial_generator.h"
@@ -17,6 +18,7 @@ TForm1::TForm1(QWidget* parent)
     setupUi(this);
     // A one-line box: a pasted line break would end up in the number's text.
     Edit1->setValidator(new LineBreakRemoval(Edit1));
+    ShowLengthLimitNotice(Edit1, Label3);
     connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
     AfterConstruction();
 }

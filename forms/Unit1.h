@@ -4,9 +4,10 @@
 // measurement table and hides this window. It is the application's main
 // window; its layout, texts and colours come from Unit1.ui.
 // The description's class Ui::TForm1 is a private base: its controls
-// (Label1, Label2, Button1, Edit1) are public by name, its set-up is the
-// window's own. Edit1 takes any character but a line break
-// (LineBreakRemoval).
+// (Label1, Label2, Button1, Edit1, and Label3, the notice under Edit1) are
+// public by name, its set-up is the window's own. Edit1 takes any character
+// but a line break (LineBreakRemoval), and at most the description's
+// maxLength of them (ShowLengthLimitNotice).
 #include "TForm.h"
 #include "ui_Unit1.h"
 
@@ -18,6 +19,7 @@ public:
     using Ui::TForm1::Edit1;
     using Ui::TForm1::Label1;
     using Ui::TForm1::Label2;
+    using Ui::TForm1::Label3;
 
     explicit TForm1(QWidget* parent = nullptr);
 

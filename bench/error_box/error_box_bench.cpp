@@ -1,15 +1,18 @@
-// Times a failed press of the Enter button until its error box is painted,
-// with a pasted megabyte of text against "abc", alternated in one run, and
-// prints the medians and their ratios. What remains for the long Latin text
-// is the copying of a megabyte on its way from the entry box to the error,
-// not the box's layout; for mixed Latin and Hebrew it is the shaping of the
-// whole text by the entry box, which repaints it behind the box.
+// Times a paste into the entry box until the box is repainted, and a failed
+// press of the Enter button until its error box is painted, with a pasted
+// megabyte of Latin, of Hebrew, of Arabic and of mixed Latin and Hebrew with
+// directional overrides, against "abc", alternated in one run, and prints the
+// medians and their ratios. The entry box keeps the first thousand characters
+// of a longer paste, so what remains beyond "abc" is taking the megabyte from
+// the clipboard and the shaping of what the box keeps.
 #include "TApplication.h"
 #include "Unit1.h"
 #include "start_up.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,14 +45,24 @@ public:
         return false;
     }
 
-    // Milliseconds from the press to the painted box.
-    double Press(const QString& text)
+    // Milliseconds from the paste, replacing the box's whole text, to the box
+    // repainted with the focus in it.
+    double Paste(const QString& text)
     {
-        // The entry box lays out and paints the text as it is pasted, before
-        // the press.
-        Form1->Edit1->setText(text);
+        QGuiApplication::clipboard()->setText(text);
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        QCoreApplication::processEvents();
+        timer_.start();
+        Form1->Edit1->paste();
         Form1->Edit1->repaint();
         QCoreApplication::processEvents();
+        return double(timer_.nsecsElapsed()) / 1e6;
+    }
+
+    // Milliseconds from the press to the painted box.
+    double Press()
+    {
         shownAfter_ = -1;
         timer_.start();
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
@@ -81,6 +95,28 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// A megabyte (2^20 characters) of the text repeated.
+QString Megabyte(const QString& text)
+{
+    QString repeated;
+    while (repeated.size() < (1 << 20))
+        repeated += text;
+    repeated.truncate(1 << 20);
+    return repeated;
+}
+
+struct Timed {
+    const char* name;
+    QString text;
+    std::vector<double> paste;
+    std::vector<double> press;
+};
+
+void PrintRow(const char* name, double median, double shortMedian)
+{
+    std::printf("%-30s%12.2f%11.2fx", name, median, median / shortMedian);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -93,38 +129,48 @@ int main(int argc, char* argv[])
     BoxPaintWatcher watcher;
     application.installEventFilter(&watcher);
 
-    // The megabyte of mixed Latin and Hebrew with directional overrides that
-    // students' tools produce: the entry box shapes it on every repaint, and
-    // the toolkit offers no way to paint less of a line edit's text.
-    QString mixed;
-    for (int i = 0; i < 125000; ++i)
-        mixed += QStringLiteral("a\u05D0\u202E1\u202C");
-    const std::vector<std::pair<const char*, QString>> texts = {
-        {"abc", QStringLiteral("abc")}, {"1 MB paste", QString(1 << 20, u'x')}, {"1 MB Latin and Hebrew", mixed}};
+    std::vector<Timed> texts = {
+        {"abc", QStringLiteral("abc"), {}, {}},
+        {"1 MB Latin", Megabyte(QStringLiteral("lorem ipsum ")), {}, {}},
+        {"1 MB Hebrew", Megabyte(QStringLiteral(u"שלום עולם ")), {}, {}},
+        {"1 MB Arabic", Megabyte(QStringLiteral(u"مرحبا بالعالم ")), {}, {}},
+        // The directional overrides that students' tools produce.
+        {"1 MB Latin, Hebrew, overrides", Megabyte(QStringLiteral(u"a\u05D0\u202E1\u202C")), {}, {}},
+    };
     // The first press shows the lab-work window; no text pays for it.
-    for (const auto& text : texts)
-        watcher.Press(text.second);
-    std::vector<std::vector<double>> times(texts.size());
+    for (Timed& text : texts) {
+        watcher.Paste(text.text);
+        watcher.Press();
+    }
     for (int run = 0; run < Runs; ++run) {
         // Each text in turn first, so that none gains from order.
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const std::size_t which = (i + std::size_t(run)) % texts.size();
-            times[which].push_back(watcher.Press(texts[which].second));
+            Timed& text = texts[(i + std::size_t(run)) % texts.size()];
+            text.paste.push_back(watcher.Paste(text.text));
+            text.press.push_back(watcher.Press());
         }
     }
-    for (const std::vector<double>& each : times) {
-        if (*std::min_element(each.begin(), each.end()) < 0) {
+    for (const Timed& text : texts) {
+        if (*std::min_element(text.press.begin(), text.press.end()) < 0) {
             std::fprintf(stderr, "error box: a press showed no box\n");
             return 1;
         }
     }
-    const double shortMedian = Median(times[0]);
-    std::printf("%-34s%12s%12s\n", ("press to error box, median of " + std::to_string(Runs)).c_str(), "ms", "/ abc");
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double median = Median(times[i]);
-        std::printf("%-34s%12.2f%11.2fx\n", texts[i].first, median, median / shortMedian);
-        if (median > FreezeMs)
-            std::printf("  %s: the box takes over %.0f ms, the program freezes\n", texts[i].first, FreezeMs);
+    const double shortPaste = Median(texts[0].paste);
+    const double shortPress = Median(texts[0].press);
+    std::printf("%-30s%12s%12s%12s%12s\n",
+                ("median of " + std::to_string(Runs)).c_str(),
+                "paste ms",
+                "/ abc",
+                "press ms",
+                "/ abc");
+    for (const Timed& text : texts) {
+        const double paste = Median(text.paste);
+        const double press = Median(text.press);
+        PrintRow(text.name, paste, shortPaste);
+        std::printf("%12.2f%11.2fx\n", press, press / shortPress);
+        if (paste > FreezeMs || press > FreezeMs)
+            std::printf("  %s: over %.0f ms, the program freezes\n", text.name, FreezeMs);
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,13 +90,49 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{{"Button1"}, {208, 168, 105, 33}, false, QStringLiteral(u"ВВОД"), "MS Sans Serif", 11, WindowText}),
     ParamName());
 
-TEST_F(EntryWindowTest, EditBoxHasItsColourAndNoLengthLimit)
+TEST_F(EntryWindowTest, EditBoxHasItsColour)
 {
     EXPECT_EQ(Form1->Edit1->palette().color(QPalette::Base), QColor(255, 255, 128));
-    EXPECT_EQ(Form1->Edit1->maxLength(), INT_MAX);
-    const QString longText(40000, u'7');
-    Form1->Edit1->setText(longText);
-    EXPECT_EQ(Form1->Edit1->text(), longText);
+}
+
+// The box lays its whole text out at every change and repaint: it keeps the
+// first thousand characters of a longer paste, and the notice under it says
+// so until an edit leaves room again.
+TEST_F(EntryWindowTest, EditBoxKeepsAThousandCharactersAndSaysSo)
+{
+    const QString notice = QStringLiteral(u"В поле помещается не более 1000 знаков, остальные отброшены");
+    ActivateEntryWindow();
+    EXPECT_FALSE(Form1->Label3->isVisible());
+    for (const QString& pattern :
+         {QStringLiteral(u"abc "), QStringLiteral(u"שלום "), QStringLiteral(u"مرحبا \u202E1\u202C")}) {
+        QString pasted;
+        while (pasted.size() < (1 << 20))
+            pasted += pattern;
+        Form1->Edit1->setFocus(Qt::MouseFocusReason);
+        Form1->Edit1->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Form1->Edit1->text(), pasted.first(1000));
+        EXPECT_TRUE(Form1->Label3->isVisible());
+        EXPECT_EQ(Form1->Label3->text(), notice);
+        EXPECT_LT(Form1->Label3->geometry().right(), Form1->Client()->width());
+        EXPECT_FALSE(Form1->Label3->geometry().intersects(Form1->Button1->geometry()));
+        EXPECT_FALSE(Form1->Label3->geometry().intersects(Form1->Edit1->geometry()));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+        EXPECT_FALSE(Form1->Label3->isVisible());
+    }
+}
+
+TEST_F(EntryWindowTest, TheNoticeShowsWhenTypingFillsTheBox)
+{
+    ActivateEntryWindow();
+    Form1->Edit1->setText(QString(999, u'7'));
+    EXPECT_FALSE(Form1->Label3->isVisible()) << "the program's own text is no edit of the student's";
+    Form1->Edit1->setFocus(Qt::MouseFocusReason);
+    Form1->Edit1->end(false);
+    QTest::keyClicks(Form1->Edit1, "78");
+    EXPECT_EQ(Form1->Edit1->text(), QString(999, u'7') + "7");
+    EXPECT_TRUE(Form1->Label3->isVisible());
 }
 
 TEST_F(EntryWindowTest, EditBoxFiltersNothing)

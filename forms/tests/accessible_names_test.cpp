@@ -58,13 +58,15 @@ protected:
 TEST_F(EntryWindowAccessibilityTest, EveryControlIsNamedAndTheFieldSaysWhatToType)
 {
     EXPECT_EQ(Announced(Form1, QAccessible::Name), QStringLiteral(u"Лабораторная работа № 5. Ввод номера"));
-    ExpectAnnounced(Form1,
-                    {
-                        {"Label1", QStringLiteral(u"ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ"), false},
-                        {"Label2", QStringLiteral(u"ЗАЧЕТНОЙ КНИЖКИ"), false},
-                        {"Button1", QStringLiteral(u"ВВОД"), true},
-                        {"Edit1", QStringLiteral(u"Две последние цифры номера зачетной книжки"), false},
-                    });
+    ExpectAnnounced(
+        Form1,
+        {
+            {"Label1", QStringLiteral(u"ВВЕДИТЕ ДВЕ ПОСЛЕДНИЕ ЦИФРЫ  НОМЕРА ВАШЕЙ"), false},
+            {"Label2", QStringLiteral(u"ЗАЧЕТНОЙ КНИЖКИ"), false},
+            {"Button1", QStringLiteral(u"ВВОД"), true},
+            {"Edit1", QStringLiteral(u"Две последние цифры номера зачетной книжки"), false},
+            {"Label3", QStringLiteral(u"В поле помещается не более 1000 знаков, остальные отброшены"), false},
+        });
     EXPECT_EQ(Announced(Form1->Edit1, QAccessible::Value), "1") << "the field reads its text as its value";
 }
 

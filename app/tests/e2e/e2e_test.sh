@@ -129,6 +129,87 @@ case_paste_with_line_break() {
     e2e_close_ending_program "$LAB_WORK"
 }
 
+# $2 characters of the text $1 repeated, in UTF-8, to the file $3.
+repeated_text() {
+    python3 -c 'import sys; text, count = sys.argv[1], int(sys.argv[2]); sys.stdout.write((text * (count // len(text) + 1))[:count])' \
+        "$1" "$2" >"$3"
+}
+
+# The share of pixels in the entry window's strip between Edit1 and Button1
+# that are the labels' red, as a percentage.
+red_under_entry_box() {
+    import -window "$E2E_ENTRY" png:- | convert - -crop "534x16+0+$((E2E_EDIT1_Y + 25))" +repage -fuzz 25% \
+        -fill black +opaque red -fill white -opaque red -format '%[fx:ceil(100*mean)]' info:
+}
+
+notice_shown() {
+    [ "$(red_under_entry_box)" -gt 0 ]
+}
+
+# The clipboard holds exactly the file $1's text; a program that does not
+# answer the request in time fails the comparison.
+clipboard_holds() {
+    timeout 5 xclip -o -selection clipboard | cmp -s - "$1"
+}
+
+# Pastes the file $1 into Edit1 and checks that the box keeps only its
+# first characters, which the notice under it says, and that the program
+# answers at once: the box's text copied is on the clipboard, and a press
+# shows its error box. The toolkit lays a box's whole text out at every
+# change and repaint: a megabyte of right-to-left text froze the program
+# for seconds at each event, and under a memory limit crashed it.
+paste_long_text() {
+    local kept=1000
+    xclip -selection clipboard "$1"
+    e2e_click "$E2E_ENTRY" "$E2E_EDIT1_X" "$E2E_EDIT1_Y"
+    e2e_keys ctrl+a ctrl+v
+    e2e_wait "the notice under the entry box" notice_shown
+    e2e_screenshot long-paste
+    python3 -c 'import sys; sys.stdout.write(open(sys.argv[1], encoding="utf-8").read()[:int(sys.argv[2])])' \
+        "$1" "$kept" >"$E2E_TMP/kept"
+    e2e_keys ctrl+a ctrl+c
+    e2e_wait "the box's first $kept characters on the clipboard" clipboard_holds "$E2E_TMP/kept"
+    e2e_click "$E2E_ENTRY" "$E2E_BUTTON1_X" "$E2E_BUTTON1_Y"
+    e2e_wait_window lab5
+    e2e_screenshot long-paste-error-box
+    e2e_confirm_error_box lab5
+}
+
+# A megabyte of Hebrew, and one of Arabic, pasted in turn; the notice goes
+# when the student empties the box.
+case_long_right_to_left_paste() {
+    e2e_start_at_entry_window "$LAB5"
+    notice_shown && e2e_fail "the notice shows before any paste"
+    repeated_text 'שלום עולם ' 1048576 "$E2E_TMP/hebrew"
+    paste_long_text "$E2E_TMP/hebrew"
+    e2e_click "$E2E_ENTRY" "$E2E_EDIT1_X" "$E2E_EDIT1_Y"
+    e2e_keys ctrl+a BackSpace
+    e2e_wait "the notice to go" e2e_not notice_shown
+    repeated_text 'مرحبا بالعالم ' 1048576 "$E2E_TMP/arabic"
+    paste_long_text "$E2E_TMP/arabic"
+    e2e_activate "$E2E_ENTRY"
+    e2e_close_ending_program "$E2E_ENTRY"
+}
+
+# Under the memory limits where a pasted 1.25 MB of Latin, Hebrew, Arabic
+# and directional overrides crashed the toolkit's text layout (or left the
+# window empty), the program takes the paste as without a limit and ends
+# normally.
+case_long_paste_under_memory_limit() {
+    repeated_text $'lab 5 \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u202e1\u202c ' 1250000 "$E2E_TMP/mixed"
+    local limit
+    for limit in 140000 160000 180000 200000 300000; do
+        e2e_log "virtual memory limited to $limit KB"
+        printf '#!/bin/sh\nulimit -v %s\nexec "%s"\n' "$limit" "$LAB5" >"$E2E_TMP/limited"
+        chmod +x "$E2E_TMP/limited"
+        e2e_start_at_entry_window "$E2E_TMP/limited"
+        notice_shown && e2e_fail "the notice shows before the paste"
+        paste_long_text "$E2E_TMP/mixed"
+        e2e_activate "$E2E_ENTRY"
+        e2e_close_ending_program "$E2E_ENTRY"
+    done
+}
+
 # Restored from maximised, as the student does with a double click on its
 # title bar, the lab-work window has its designed bounds, frame included.
 case_restore_lab_work_window() {
