@@ -21,10 +21,14 @@ class Widget:
         self.children = [Widget(child) for child in element.findall("widget")]
 
     def text(self, name):
+        """A string property, or a number's digits."""
         node = self.properties.get(name)
         if node is None:
             raise KeyError("%s has no property %s" % (self.name, name))
-        return node.find("string").text or ""
+        value = node.find("string")
+        if value is None:
+            value = node.find("number")
+        return value.text or ""
 
     def number(self, name):
         return int(self.properties[name].find("number").text)

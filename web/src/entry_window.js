@@ -34,40 +34,39 @@ export function setUpEntryWindow(press) {
     });
 }
 
-// The longest text the entry box takes, which is far beyond any number a
-// student types. A pasted page of megabytes would freeze the page for
-// seconds while the browser lays out the one-line box (and WebKit would keep
-// only its first 524,288 characters without a word): a longer text is cut
-// before the box takes it, and the entry window says so.
-export const longestEntry = 65536;
-
+// The entry box takes no more characters than the window's description
+// allows it, as the desktop's box does: a pasted page of megabytes would
+// freeze the page for seconds while the browser lays out the one-line box
+// (and WebKit would keep only its first 524,288 characters without a word).
+// A longer text is cut before the box takes it, and the entry window says so
+// in the description's words.
 function keepEntriesShort(edit, notice) {
-    const say = (typed, kept) => {
-        notice.textContent = typed > kept
-            ? `Вставлено символов: ${typed}; в поле оставлены первые ${kept}.` : "";
+    const longest = Number(edit.dataset.longest);
+    const say = (typed) => {
+        notice.textContent = typed >= longest ? notice.dataset.notice.replace("%1", String(longest)) : "";
     };
     // A paste or a drop puts the text where the selection is, as the browser
     // would, only no more of it than fits.
     const insert = (event, data) => {
         const text = data ? data.getData("text/plain") : "";
-        const room = longestEntry - (edit.value.length - (edit.selectionEnd - edit.selectionStart));
+        const room = longest - (edit.value.length - (edit.selectionEnd - edit.selectionStart));
         if (text.length <= room) {
             return;
         }
         event.preventDefault();
         edit.setRangeText(text.slice(0, Math.max(0, room)), edit.selectionStart, edit.selectionEnd, "end");
-        say(text.length, Math.max(0, room));
+        say(Infinity);
     };
     edit.addEventListener("paste", (event) => insert(event, event.clipboardData));
     edit.addEventListener("drop", (event) => insert(event, event.dataTransfer));
-    // Whatever else put a longer text there is cut too; an edit that fits
-    // clears the notice.
+    // Whatever else put a longer text there is cut too; an edit that leaves
+    // room clears the notice.
     edit.addEventListener("input", () => {
         const typed = edit.value.length;
-        if (typed > longestEntry) {
-            edit.value = edit.value.slice(0, longestEntry);
+        if (typed > longest) {
+            edit.value = edit.value.slice(0, longest);
         }
-        say(typed, Math.min(typed, longestEntry));
+        say(typed);
     });
 }
 

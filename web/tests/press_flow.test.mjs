@@ -143,8 +143,9 @@ for (const engine of engines) describe(engine, () => {
         });
     }
 
-    // A paste of megabytes: the box takes the first 65,536 characters at
-    // once and says so (WebKit alone would keep 524,288, silently); the
+    // A paste of megabytes: the box takes the first 1,000 characters, as the
+    // desktop's box does, at once and says so (WebKit alone would keep
+    // 524,288, silently); the
     // press fails on the text the box holds, in the desktop box's 7 lines,
     // each on a line of its own on the screen.
     test("a long paste is cut, says so, and the box tells the text kept", testBound, async () => {
@@ -157,9 +158,9 @@ for (const engine of engines) describe(engine, () => {
                 return { length: edit.value.length, end: edit.value.slice(-12),
                          notice: document.getElementById("Form1-Edit1-cut").textContent };
             });
-            assert.equal(held.length, 65536);
-            assert.equal(held.end, pasted.slice(65536 - 12, 65536));
-            assert.equal(held.notice, `Вставлено символов: ${pasted.length}; в поле оставлены первые 65536.`);
+            assert.equal(held.length, 1000);
+            assert.equal(held.end, pasted.slice(1000 - 12, 1000));
+            assert.equal(held.notice, "В поле помещается не более 1000 знаков, остальные отброшены");
             assert.equal(await page.evaluate(() => {
                 const notice = document.getElementById("Form1-Edit1-cut").getBoundingClientRect();
                 const entry = document.getElementById("Form1").getBoundingClientRect();
@@ -170,8 +171,8 @@ for (const engine of engines) describe(engine, () => {
             const state = await pageState(page);
             const lines = state.errorMessage.split("\n");
             assert.equal(lines.length, 7, state.errorMessage);
-            assert.ok(lines[0].startsWith(`'\u2068${pasted.slice(0, 8)}`), lines[0]);
-            assert.ok(lines.slice(4).join("").endsWith(`${held.end}\u2069' is not a valid floating point value.`),
+            assert.ok(lines[0].startsWith(`'${pasted.slice(0, 8)}`), lines[0]);
+            assert.ok(lines.slice(4).join("").endsWith(`${held.end}' is not a valid floating point value.`),
                       lines.slice(4).join("\n"));
             const shownLines = await page.evaluate(() => {
                 const range = document.createRange();
