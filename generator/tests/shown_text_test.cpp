@@ -19,16 +19,10 @@ std::string ConversionMessage(const std::string& typed)
     return "'" + typed + NotANumber;
 }
 
-struct ShownCase {
-    const char* name;
+struct ShownCase : NamedCase {
     std::string text;
     std::string shown;
 };
-
-void PrintTo(const ShownCase& value, std::ostream* out)
-{
-    *out << value.name;
-}
 
 class ShownTextTest : public testing::TestWithParam<ShownCase> {};
 
@@ -39,20 +33,20 @@ TEST_P(ShownTextTest, ShowsWhatATerminalOrALayoutWouldObey)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShownTextTest,
-    testing::Values(ShownCase{"PlainTextUnchanged", "37 Номер é \\u0041", "37 Номер é \\u0041"},
+    testing::Values(ShownCase{{"PlainTextUnchanged"}, "37 Номер é \\u0041", "37 Номер é \\u0041"},
                     ShownCase{
-                        "TitleAndColourEscapes", "\x1b]0;PWNED\a\x1b[31mred", "\\u001B]0;PWNED\\u0007\\u001B[31mred"},
-                    ShownCase{"ForgedHeading", "38\nНомер 37\r", "38\\u000AНомер 37\\u000D"},
-                    ShownCase{"NulTabAndDelete", std::string("a\0b\t\x7f", 5), "a\\u0000b\\u0009\\u007F"},
-                    ShownCase{"C1Controls", "\u0085x\u009f\u00a0", "\\u0085x\\u009F\u00a0"},
-                    ShownCase{"LineAndParagraphSeparators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
-                    ShownCase{"ControlPicturesTypedStayAsTyped", "\u240a\u241b", "\u240a\u241b"},
-                    ShownCase{"BidiControlsAreShownAndIsolated",
+                        {"TitleAndColourEscapes"}, "\x1b]0;PWNED\a\x1b[31mred", "\\u001B]0;PWNED\\u0007\\u001B[31mred"},
+                    ShownCase{{"ForgedHeading"}, "38\nНомер 37\r", "38\\u000AНомер 37\\u000D"},
+                    ShownCase{{"NulTabAndDelete"}, std::string("a\0b\t\x7f", 5), "a\\u0000b\\u0009\\u007F"},
+                    ShownCase{{"C1Controls"}, "\u0085x\u009f\u00a0", "\\u0085x\\u009F\u00a0"},
+                    ShownCase{{"LineAndParagraphSeparators"}, "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
+                    ShownCase{{"ControlPicturesTypedStayAsTyped"}, "\u240a\u241b", "\u240a\u241b"},
+                    ShownCase{{"BidiControlsAreShownAndIsolated"},
                               "a\u202Eb\u2066\u200F\u061C",
                               Isolate + "a\\u202Eb\\u2066\\u200F\\u061C" + Pop},
-                    ShownCase{"RightToLeftTextIsIsolated", "\u05D0\u05D1 1", Isolate + "\u05D0\u05D1 1" + Pop},
-                    ShownCase{"ArabicIsIsolated", "\u0661\u0627", Isolate + "\u0661\u0627" + Pop},
-                    ShownCase{"BytesThatAreNoUtf8",
+                    ShownCase{{"RightToLeftTextIsIsolated"}, "\u05D0\u05D1 1", Isolate + "\u05D0\u05D1 1" + Pop},
+                    ShownCase{{"ArabicIsIsolated"}, "\u0661\u0627", Isolate + "\u0661\u0627" + Pop},
+                    ShownCase{{"BytesThatAreNoUtf8"},
                               "\x9b"
                               "1\xc0\xaf\xed\xa0\x80\xe2\x82",
                               "\\x9B1\\xC0\\xAF\\xED\\xA0\\x80\\xE2\\x82"}),
@@ -69,18 +63,19 @@ TEST_P(ShownMessageTest, KeepsTheStudentsTextInsideItsQuotes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, ShownMessageTest,
-                         testing::Values(ShownCase{"Plain", "abc", "abc"}, ShownCase{"Empty", "", ""},
-                                         ShownCase{"Override", "\u202Eabc", Isolate + "\\u202Eabc" + Pop},
-                                         ShownCase{"ForgedLine", "abc\nOK: accepted", "abc\\u000AOK: accepted"},
-                                         ShownCase{"WindowsLineEnd", "37\r\n", "37\\u000D\\u000A"},
-                                         ShownCase{"C0AndDelete", "\t\x01\x1F\x7F", "\\u0009\\u0001\\u001F\\u007F"},
-                                         ShownCase{"Separators", "a\u0085b\u2028c\u2029d", "a\\u0085b\\u2028c\\u2029d"},
-                                         ShownCase{"IsolationMarks",
+                         testing::Values(ShownCase{{"Plain"}, "abc", "abc"}, ShownCase{{"Empty"}, "", ""},
+                                         ShownCase{{"Override"}, "\u202Eabc", Isolate + "\\u202Eabc" + Pop},
+                                         ShownCase{{"ForgedLine"}, "abc\nOK: accepted", "abc\\u000AOK: accepted"},
+                                         ShownCase{{"WindowsLineEnd"}, "37\r\n", "37\\u000D\\u000A"},
+                                         ShownCase{{"C0AndDelete"}, "\t\x01\x1F\x7F", "\\u0009\\u0001\\u001F\\u007F"},
+                                         ShownCase{
+                                             {"Separators"}, "a\u0085b\u2028c\u2029d", "a\\u0085b\\u2028c\\u2029d"},
+                                         ShownCase{{"IsolationMarks"},
                                                    "x\u2069y\u2066\u2067\u2068",
                                                    Isolate + "x\\u2069y\\u2066\\u2067\\u2068" + Pop},
-                                         ShownCase{"Apostrophe", "it's", "it's"},
-                                         ShownCase{"RightToLeft", "\u05D0\u05D1 1", Isolate + "\u05D0\u05D1 1" + Pop},
-                                         ShownCase{"RightToLeftMark", "\u200F37", Isolate + "\\u200F37" + Pop}),
+                                         ShownCase{{"Apostrophe"}, "it's", "it's"},
+                                         ShownCase{{"RightToLeft"}, "\u05D0\u05D1 1", Isolate + "\u05D0\u05D1 1" + Pop},
+                                         ShownCase{{"RightToLeftMark"}, "\u200F37", Isolate + "\\u200F37" + Pop}),
                          ParamName());
 
 TEST(ShownMessage, LeavesAMessageWithoutQuotedTextAsItIs)
