@@ -83,7 +83,7 @@ test("roles, names and descriptions", testBound, async () => {
     find = await accessibleNodes(page);
     const box = find("alertdialog", "lab5");
     assert.ok(box, "the error box is an alert dialog named by its caption");
-    assert.equal(box.description, "'\u2068\u2069' is not a valid floating point value.");
+    assert.equal(box.description, "'' is not a valid floating point value.");
     await closeErrorBox(page);
     find = await accessibleNodes(page);
     const table = find("table", "Таблица измерений");
