@@ -150,7 +150,7 @@ for (const engine of engines) describe(engine, () => {
     // each on a line of its own on the screen.
     test("a long paste is cut, says so, and the box tells the text kept", testBound, async () => {
         const address = await pageAddress("file");
-        for (const pasted of ["7".repeat(1 << 20), "7 ab".repeat(1 << 20)]) {
+        for (const pasted of ["x".repeat(1 << 20), "7 ab".repeat(1 << 20)]) {
             const { page, errors } = await openPage(browser, address.url);
             await pasteIntoEntry(page, engine, pasted);
             const held = await page.evaluate(() => {
