@@ -1,8 +1,9 @@
 // A roster's bytes decoded as text, on arbitrary bytes.
-// Properties: only bytes that start with a UTF-16 byte-order mark are
-// refused; the text is always UTF-8; bytes that are UTF-8 (after a UTF-8
-// byte-order mark or not) come back unchanged but for the mark; any others
-// are Windows-1251, one code point per byte with each ASCII byte kept.
+// Properties: only bytes that start with a UTF-16 byte-order mark, or hold
+// NUL bytes as UTF-16 does, are refused; the text is always UTF-8; bytes that
+// are UTF-8 (after a UTF-8 byte-order mark or not) come back unchanged but
+// for the mark; any others are Windows-1251, one code point per byte after
+// a UTF-8 mark (which is dropped) with each ASCII byte kept.
 #include "fuzz_check.h"
 #include "fuzz_code_points.h"
 #include "roster_text_decoding.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         decoded = DecodeRosterText(bytes);
     } catch (const RosterTextError&) {
-        FuzzCheck(utf16, "refused bytes without a UTF-16 byte-order mark: " + where);
+        FuzzCheck(utf16 || bytes.find('\0') != std::string::npos, "refused bytes that are no UTF-16: " + where);
         return 0;
     }
     FuzzCheck(!utf16, "read bytes with a UTF-16 byte-order mark: " + where);
@@ -35,15 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case RosterEncoding::Utf8WithBom:
         FuzzCheck("\xEF\xBB\xBF" + decoded.text == bytes, "UTF-8 with its mark changed: " + where);
         break;
-    case RosterEncoding::Windows1251:
+    case RosterEncoding::Windows1251: {
         FuzzCheck(!CodePoints(bytes), "UTF-8 read as Windows-1251: " + where);
-        FuzzCheck(text->size() == bytes.size(), "Windows-1251 gave no code point per byte: " + where);
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
+        const std::string body = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+        FuzzCheck(text->size() == body.size(), "Windows-1251 gave no code point per byte: " + where);
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(body[i]);
             FuzzCheck(byte < 0x80 ? (*text)[i] == byte : (*text)[i] >= 0x80,
                       "Windows-1251 byte " + std::to_string(i) + " read wrongly: " + where);
         }
         break;
+    }
     }
     return 0;
 }
