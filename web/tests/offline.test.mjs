@@ -161,13 +161,19 @@ test("the key page offline, once a teacher has opened it", { timeout: 240000 }, 
 
     await page.goto(`${origin}key.html`, { waitUntil: "load" });
     await keysShown(page);
-    await page.waitForFunction(() => caches.match("key.js").then(Boolean), { timeout: 60000 });
+    // Offline only once every file of the key page is kept.
+    await page.waitForFunction(
+        () => Promise.all(["key.html", "key.js", "lab5_key.wasm"].map((name) => caches.match(name)))
+            .then((kept) => kept.every(Boolean)),
+        { timeout: 60000 });
     await stopServer();
     await page.reload({ waitUntil: "load" });
     await keysShown(page);
     const shown = await page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent));
     assert.equal(shown.join(""), keyOutput("text", ",", []).toString("utf-8"));
     await startServer();
-    assert.deepEqual(errors.slice(loaded), []);
+    // The notice of a page not kept has no icon, so the browser asks for the
+    // origin's /favicon.ico in its own time, online or not.
+    assert.deepEqual(errors.slice(loaded).filter((error) => !error.endsWith("/favicon.ico)")), []);
     await page.close();
 });

@@ -77,7 +77,13 @@ export async function openPage(browser, url, { language = "ru", viewport = { wid
             requests.push(request.url());
         }
     });
-    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+    // A resource that failed is named after the browser's words.
+    page.on("console", (message) => {
+        if (message.type() === "error") {
+            const { url } = message.location();
+            errors.push(url ? `${message.text()} (${url})` : message.text());
+        }
+    });
     page.on("pageerror", (error) => errors.push(String(error)));
     await page.goto(url, { waitUntil: "load" });
     await ready(page);
