@@ -2,7 +2,7 @@
 // defines createLab5Key): the keys of the entries, laid out as lab5-key
 // writes them. The page hands the texts over and reads the layouts back as
 // bytes, so that a download holds exactly the bytes lab5-key writes.
-import { lazyWasmModule, usableSeparator } from "./wasm_module.js";
+import { lazyWasmModule, passText, usableSeparator } from "./wasm_module.js";
 
 const loadKey = lazyWasmModule("createLab5Key", "lab5-key-wasm");
 
@@ -14,23 +14,12 @@ const formats = { text: 0, tsv: 1, csv: 2 };
 // after which a page feels frozen, with the drawing of the slice after it.
 const sliceMilliseconds = 20;
 
-function pass(module, add, text) {
-    const size = module.lengthBytesUTF8(text);
-    const buffer = module._malloc(size + 1);
-    try {
-        module.stringToUTF8(text, buffer, size + 1);
-        add(buffer, size);
-    } finally {
-        module._free(buffer);
-    }
-}
-
 // Hands the bytes over in the module's memory, for the length of add.
 function passBytes(module, bytes, add) {
     const buffer = module._malloc(Math.max(bytes.length, 1));
     try {
         module.HEAPU8.set(bytes, buffer);
-        add(buffer, bytes.length);
+        return add(buffer, bytes.length);
     } finally {
         module._free(buffer);
     }
@@ -81,7 +70,7 @@ export async function rosterSizeLimit() {
 // A text from outside, such as a file's name, as lab5-key shows it.
 export async function shownText(text) {
     const { module } = await loadKey();
-    pass(module, module._Lab5KeyShowText, text);
+    passText(module, text, module._Lab5KeyShowText);
     return utf8.decode(resultBytes(module));
 }
 
@@ -113,15 +102,13 @@ export async function* makeKeys(entries, failedPresses, separator, roster = null
     }
     module._Lab5KeyClear();
     for (const press of failedPresses) {
-        pass(module, module._Lab5KeyAddFailedPress, press);
+        passText(module, press, module._Lab5KeyAddFailedPress);
     }
     const problems = [];
     if (roster) {
-        let count = -1;
-        pass(module, (name, nameLength) => pass(module, (columns, columnsLength) => passBytes(
-            module, roster.bytes, (bytes, length) => {
-                count = module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength);
-            }), roster.columns), roster.name);
+        const count = passText(module, roster.name, (name, nameLength) => passText(
+            module, roster.columns, (columns, columnsLength) => passBytes(module, roster.bytes, (bytes, length) =>
+                module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength))));
         if (count < 0) {
             yield { error: utf8.decode(resultBytes(module)), problems };
             return null;
@@ -132,7 +119,7 @@ export async function* makeKeys(entries, failedPresses, separator, roster = null
         }
     } else {
         for (const entry of entries) {
-            pass(module, module._Lab5KeyAddEntry, entry);
+            passText(module, entry, module._Lab5KeyAddEntry);
         }
     }
     const used = usableSeparator(module, separator);

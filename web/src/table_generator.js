@@ -1,4 +1,4 @@
-import { lazyWasmModule, usableSeparator } from "./wasm_module.js";
+import { lazyWasmModule, passText, usableSeparator } from "./wasm_module.js";
 
 // The trial generator, the desktop program's own C++ compiled to WebAssembly.
 const loadGenerator = lazyWasmModule("createLab5Table", "lab5-table-wasm");
@@ -19,10 +19,7 @@ export async function initialSequenceState() {
 export async function generateTable(text, state, separatorText) {
     const { module } = await loadGenerator();
     const separator = usableSeparator(module, separatorText);
-    const size = module.lengthBytesUTF8(text);
-    const buffer = module._malloc(size + 1);
-    try {
-        module.stringToUTF8(text, buffer, size + 1);
+    return passText(module, text, (buffer, size) => {
         const count = module._Lab5Generate(buffer, size, state, separator.charCodeAt(0));
         const cells = [];
         for (let i = 0; i < count; ++i) {
@@ -31,7 +28,5 @@ export async function generateTable(text, state, separatorText) {
         }
         return { cells, failure: module._Lab5Failed() ? module.UTF8ToString(module._Lab5Failure()) : null,
                  state: module._Lab5StateAfter() >>> 0 };
-    } finally {
-        module._free(buffer);
-    }
+    });
 }

@@ -28,16 +28,22 @@ export function lazyWasmModule(factory, inlineId) {
     };
 }
 
-// The separator the program takes for a separator's text (the browser's, or
-// one a teacher chose): the text where it can stand in a number's text, "."
-// otherwise, by the rule of the module's C++.
-export function usableSeparator(module, text) {
+// Hands the text over in the module's memory, as UTF-8 with a NUL after it,
+// for the length of use(buffer, size); gives what use gives.
+export function passText(module, text, use) {
     const size = module.lengthBytesUTF8(text);
     const buffer = module._malloc(size + 1);
     try {
         module.stringToUTF8(text, buffer, size + 1);
-        return String.fromCharCode(module._Lab5DecimalSeparator(buffer, size));
+        return use(buffer, size);
     } finally {
         module._free(buffer);
     }
+}
+
+// The separator the program takes for a separator's text (the browser's, or
+// one a teacher chose): the text where it can stand in a number's text, "."
+// otherwise, by the rule of the module's C++.
+export function usableSeparator(module, text) {
+    return passText(module, text, (buffer, size) => String.fromCharCode(module._Lab5DecimalSeparator(buffer, size)));
 }
