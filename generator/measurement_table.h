@@ -30,4 +30,11 @@ inline constexpr std::array<std::string_view, TableRows - 1> RowLabels = {
 inline constexpr std::string_view TrialNumberPrefix = "     ";
 inline constexpr std::string_view ValuePrefix = "   ";
 
+// A cell's text without its leading spaces, as a copy or a key lays it out.
+constexpr std::string_view CellValue(std::string_view cell)
+{
+    const auto first = cell.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : cell.substr(first);
+}
+
 }  // namespace lab5

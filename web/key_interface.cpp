@@ -8,6 +8,7 @@
 #include "key_heading.h"
 #include "key_options.h"
 #include "key_requests.h"
+#include "measurement_table.h"
 #include "roster_reading.h"
 #include "shown_text.h"
 #include "stream_formats.h"
@@ -196,9 +197,8 @@ EMSCRIPTEN_KEEPALIVE const char* Lab5KeyCells(int index)
     if (index >= 0 && static_cast<std::size_t>(index) < Keys.size() && !Keys[static_cast<std::size_t>(index)].failed) {
         for (int line = 0; line < KeyLines; ++line) {
             for (const std::string& cell : KeyLineCells(Keys[static_cast<std::size_t>(index)], line)) {
-                const std::size_t first = cell.find_first_not_of(' ');
                 cells += '\t';
-                cells += first == std::string::npos ? std::string_view{} : std::string_view(cell).substr(first);
+                cells += CellValue(cell);
             }
             cells += '\n';
         }

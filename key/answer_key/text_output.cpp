@@ -1,5 +1,6 @@
 #include "text_output.h"
 
+#include "measurement_table.h"
 #include "shown_text.h"
 
 #include <algorithm>
@@ -17,12 +18,6 @@ std::size_t Width(std::string_view text)
 {
     return std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
 void Pad(std::string& out, std::size_t count)
@@ -47,7 +42,7 @@ void WriteTable(std::string& out, const AnswerKey& key)
         out += label;
         Pad(out, labelWidth - Width(label));
         for (const std::string& cell : cells) {
-            const std::string_view text = Trimmed(cell);
+            const std::string_view text = CellValue(cell);
             Pad(out, CellWidth > Width(text) ? CellWidth - Width(text) : 1);
             out += text;
         }
