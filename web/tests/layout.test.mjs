@@ -37,6 +37,26 @@ function colourShare(pdf, colour) {
     return count / (width * height);
 }
 
+// The first page's margins, in millimetres, left and top: where its first
+// pixel that is not white lies.
+function printedMargins(pdf) {
+    const resolution = 100;
+    const ppm = execFileSync("pdftoppm", ["-r", String(resolution), "-f", "1", "-l", "1", "-gray", pdf]);
+    const [, width, height] = ppm.toString("latin1", 0, 20).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const pixels = ppm.subarray(ppm.length - width * height);
+    let left = width;
+    let top = height;
+    for (let y = 0; y < height; y++) {
+        for (let x = 0; x < Math.min(width, left); x++) {
+            if (pixels[y * width + x] < 240) {
+                left = x;
+                top = Math.min(top, y);
+            }
+        }
+    }
+    return [left, top].map((pixels) => pixels * 25.4 / resolution);
+}
+
 // The share of dark pixels in the box of the first word of the PDF's first
 // page that matches text, as pdftotext finds it.
 function darkShare(pdf, text) {
@@ -190,6 +210,11 @@ for (const engine of engines) describe(engine, () => {
                 writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true, printBackground: true }));
             }
             assert.match(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }), /^Pages:\s+1$/m);
+            // The sheet's 12 mm margin, whether the engine takes the page's
+            // margin or its own print settings' (WebKitGTK's 6.35 mm).
+            for (const margin of printedMargins(pdf)) {
+                assert.ok(margin > 11.5 && margin < 16, `printed margins ${printedMargins(pdf)} mm`);
+            }
             // With backgrounds printed, the sky blue is the diagram's own, not the sheet's.
             assert.ok(colourShare(pdf, sky) < 0.05, `the sheet is ${sky}`);
         } finally {
