@@ -36,9 +36,11 @@ from window_styles import css_colour, windows_css
 # there; each page, its one script (its modules bundled) and its
 # WebAssembly module are added to them. Paths are relative to the
 # repository.
+# The program's icon, by its name in the folder.
+ICON = "lab5.png"
 SITE_FILES = {
     "diagram.jpg": "resources/diagram.jpg",
-    "lab5.png": "resources/lab5.png",
+    ICON: "resources/lab5.png",
     "service_worker_registration.js": "web/src/service_worker_registration.js",
 }
 
@@ -146,8 +148,9 @@ def write_service_worker(site, worker, key_files):
     for name in names:
         data = (site / name).read_bytes()
         contents.update(b"%s\0%d\0" % (name.encode("utf-8"), len(data)) + data)
-    version = ("const cacheName = %s;\nconst pageFiles = %s;\nconst keyPageFiles = %s;\n"
-               % (json.dumps("lab5-" + contents.hexdigest()[:20]),
+    version = ("const cacheName = %s;\nconst iconFile = %s;\nconst pageFiles = %s;\n"
+               "const keyPageFiles = %s;\n"
+               % (json.dumps("lab5-" + contents.hexdigest()[:20]), json.dumps(ICON),
                   json.dumps(["./"] + [name for name in names if name not in key_files]),
                   json.dumps(sorted(key_files))))
     (site / SERVICE_WORKER).write_text(version + worker, encoding="utf-8")
@@ -240,10 +243,10 @@ def main():
     site.mkdir(parents=True)
     for name, path in SITE_FILES.items():
         shutil.copy(source / path, site / name)
-    icon = data_address(source / SITE_FILES["lab5.png"], "image/png")
+    icon = data_address(source / SITE_FILES[ICON], "image/png")
     entry = desktop_entry((source / "packaging" / "lab5.desktop").read_text(encoding="utf-8"))
     sky = args.forms["Form2"].colour("Color")
-    for name, data in icon_files((source / SITE_FILES["lab5.png"]).read_bytes(), sky).items():
+    for name, data in icon_files((source / SITE_FILES[ICON]).read_bytes(), sky).items():
         (site / name).write_bytes(data)
     (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"),
                                  encoding="utf-8")
@@ -265,7 +268,7 @@ def main():
                                form_text(args.forms, "Form2.Memo1.plainText").split("\n")),
                            theme_colour=css_colour(sky)),
                installable=True,
-               site_values=dict(name="index.html", icon="lab5.png", diagram_source="diagram.jpg",
+               site_values=dict(name="index.html", icon=ICON, diagram_source="diagram.jpg",
                                 diagram_loading=""),
                single_values=dict(icon=icon,
                                   diagram_source=data_address(source / SITE_FILES["diagram.jpg"],
@@ -277,7 +280,7 @@ def main():
     write_page(args, site, args.key_single, template="key.html", main_module=KEY_MAIN_MODULE,
                module=args.key_module, factory="createLab5Key",
                style=(web / "key.css").read_text(encoding="utf-8"), values={}, offline=True,
-               site_values=dict(name="key.html", icon="lab5.png"), single_values=dict(icon=icon))
+               site_values=dict(name="key.html", icon=ICON), single_values=dict(icon=icon))
     # The worker keeps the student's page; the key page's own files it keeps
     # only for a browser that has opened the key page.
     write_service_worker(site, (web / SERVICE_WORKER).read_text(encoding="utf-8"),

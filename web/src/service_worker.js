@@ -58,9 +58,11 @@ self.addEventListener("activate", (event) => {
 });
 
 // Without a network, a page that was never kept says so in words, in place
-// of the browser's raw error.
+// of the browser's raw error, under the program's icon, which is kept: the
+// browser has no cause to ask the server for one of its own.
 function notKept() {
     const text = "<!DOCTYPE html><html lang=\"ru\"><meta charset=\"utf-8\"><title>Нет сети</title>"
+        + `<link rel="icon" href="${iconFile}">`
         + "<p>Нет сети, а эта страница не сохранена для работы без сети. Откройте её один раз, "
         + "когда сеть будет: после этого она откроется и без сети.</p></html>";
     return new Response(text, { status: 503, headers: { "Content-Type": "text/html; charset=utf-8" } });

@@ -172,8 +172,6 @@ test("the key page offline, once a teacher has opened it", { timeout: 240000 }, 
     const shown = await page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent));
     assert.equal(shown.join(""), keyOutput("text", ",", []).toString("utf-8"));
     await startServer();
-    // The notice of a page not kept has no icon, so the browser asks for the
-    // origin's /favicon.ico in its own time, online or not.
-    assert.deepEqual(errors.slice(loaded).filter((error) => !error.endsWith("/favicon.ico)")), []);
+    assert.deepEqual(errors.slice(loaded), []);
     await page.close();
 });
