@@ -54,6 +54,7 @@ execute_process(COMMAND bash ${COMPILE_LOCALE} ${SCRATCH}/locales ru_RU OUTPUT_V
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(ENV{LOCPATH} ${SCRATCH}/locales)
 set(ENV{LC_ALL} ${russian})
+unset(ENV{LANGUAGE})
 run_expecting(2 ${root}/usr/bin/lab5-key --format xyz)
 expect_in("${err}" "lab5-key: неизвестный формат «xyz»")
 unset(ENV{LC_ALL})
