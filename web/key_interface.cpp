@@ -12,6 +12,7 @@
 #include "roster_reading.h"
 #include "shown_text.h"
 #include "stream_formats.h"
+#include "translated_message.h"
 
 #include <algorithm>
 #include <emscripten.h>
@@ -32,6 +33,10 @@ std::optional<Roster> RosterRead;
 std::string RosterName;
 std::vector<KeyRequest> Requests;
 char Separator = '.';
+// The page's names of the inputs where the columns and the failed presses
+// are typed, for the messages about them.
+std::string ColumnsInput;
+std::string FailedPressesInput;
 // The keys made so far: those of the first requests.
 std::vector<AnswerKey> Keys;
 // The last text written or the reason the keys could not be made; read back
@@ -59,6 +64,15 @@ EMSCRIPTEN_KEEPALIVE void Lab5KeyClear()
     Keys.clear();
 }
 
+// The page's names of its inputs of the columns and of the failed presses,
+// which its messages name where lab5-key names its options.
+EMSCRIPTEN_KEEPALIVE void Lab5KeyNameInputs(const char* columns, int columnsLength, const char* failed,
+                                            int failedLength)
+{
+    ColumnsInput.assign(columns, static_cast<std::size_t>(columnsLength));
+    FailedPressesInput.assign(failed, static_cast<std::size_t>(failedLength));
+}
+
 // The largest roster file read, in bytes; the page refuses a larger one
 // before handing it over, as lab5-key does.
 EMSCRIPTEN_KEEPALIVE double Lab5KeyRosterSizeLimit()
@@ -70,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE double Lab5KeyRosterSizeLimit()
 // --columns takes them (empty for the first two): returns the number of rows
 // that gave no student, each told by Lab5KeyRosterProblem as lab5-key tells
 // it, or -1 when the columns or the file's text cannot be taken
-// (Lab5KeyResult says why, in lab5-key's words).
+// (Lab5KeyResult says why, in lab5-key's words, in Russian).
 EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, const char* bytes, int length,
                                            const char* columns, int columnsLength)
 {
@@ -82,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, con
     try {
         const std::string_view columnsText(columns, static_cast<std::size_t>(columnsLength));
         if (!columnsText.empty())
-            chosen = ParseColumns(columnsText);
+            chosen = ParseColumns(columnsText, ColumnsInput);
     } catch (const UsageError& error) {
         Returned(lab5::ShownText(error.what()));
         return -1;
@@ -146,7 +160,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMakeNext(int count)
     } catch (const NotAFailedPress& error) {
         Keys.clear();
         Requests.clear();
-        Returned(lab5::ShownText(error.what()));
+        Returned(lab5::ShownText(NotAFailedPressMessage(FailedPressesInput, error.press)));
         return -1;
     }
     return static_cast<int>(Keys.size());

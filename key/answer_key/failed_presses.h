@@ -9,15 +9,25 @@
 #include "random_sequence.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lab5 {
+
+// What the teacher is told of a text given as a failed press that gives a
+// table, with the name of where it was typed.
+std::string NotAFailedPressMessage(std::string_view typedIn, std::string_view press);
 
 // A text given as a failed press gives a table: after such a press the entry
 // window is gone and no other press could follow it.
 class NotAFailedPress : public UsageError {
 public:
-    using UsageError::UsageError;
+    explicit NotAFailedPress(const std::string& text)
+        : UsageError(NotAFailedPressMessage("--after-failed", text))
+        , press(text)
+    {
+    }
+    const std::string press;
 };
 
 // Runs each text through the generator as a press would, drawing from

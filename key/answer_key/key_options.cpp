@@ -1,35 +1,39 @@
 #include "key_options.h"
 
 #include "decimal_separator.h"
+#include "translated_message.h"
 
 #include <string_view>
 
 namespace lab5 {
 
-const char* const KeyUsage = "usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
-                             "                [--] [ENTRY ...]\n"
-                             "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
-                             "                --output FILE [--] [ENTRY ...]\n"
-                             "       lab5-key --roster FILE [--columns NAME,NUMBER] [other options]\n"
-                             "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
-                             "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
-                             "  --roster FILE   a group's list (csv or tsv, UTF-8 or Windows-1251; - is\n"
-                             "                  standard input): each student's table under the name, for\n"
-                             "                  the last two digits of the record-book number\n"
-                             "  --columns NAME,NUMBER\n"
-                             "                  the roster's columns of names and numbers (default 1,2)\n"
-                             "  --separator C   decimal separator (default: the regional settings)\n"
-                             "  --format F      text (default, for people), tsv or csv (for programs),\n"
-                             "                  or pdf (a printable A4 document)\n"
-                             "  --output FILE   where the pdf is written (required with pdf, pdf only);\n"
-                             "                  - is standard output\n"
-                             "  --after-failed TEXT\n"
-                             "                  a press with TEXT failed before each entry was typed\n"
-                             "                  (repeatable, in the order of the presses); a failure by\n"
-                             "                  overflow has drawn a value, which changes the table\n"
-                             "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
-                             "or roster row failed or the output could not be written whole, 2 bad usage\n"
-                             "or a roster that cannot be read.\n";
+const char* KeyUsage()
+{
+    return Translated("usage: lab5-key [--separator C] [--after-failed TEXT ...] [--format text|tsv|csv]\n"
+                      "                [--] [ENTRY ...]\n"
+                      "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
+                      "                --output FILE [--] [ENTRY ...]\n"
+                      "       lab5-key --roster FILE [--columns NAME,NUMBER] [other options]\n"
+                      "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
+                      "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
+                      "  --roster FILE   a group's list (csv or tsv, UTF-8 or Windows-1251; - is\n"
+                      "                  standard input): each student's table under the name, for\n"
+                      "                  the last two digits of the record-book number\n"
+                      "  --columns NAME,NUMBER\n"
+                      "                  the roster's columns of names and numbers (default 1,2)\n"
+                      "  --separator C   decimal separator (default: the regional settings)\n"
+                      "  --format F      text (default, for people), tsv or csv (for programs),\n"
+                      "                  or pdf (a printable A4 document)\n"
+                      "  --output FILE   where the pdf is written (required with pdf, pdf only);\n"
+                      "                  - is standard output\n"
+                      "  --after-failed TEXT\n"
+                      "                  a press with TEXT failed before each entry was typed\n"
+                      "                  (repeatable, in the order of the presses); a failure by\n"
+                      "                  overflow has drawn a value, which changes the table\n"
+                      "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
+                      "or roster row failed or the output could not be written whole, 2 bad usage\n"
+                      "or a roster that cannot be read.\n");
+}
 
 namespace {
 
@@ -43,7 +47,7 @@ KeyFormat ParseFormat(std::string_view value)
         return KeyFormat::Csv;
     if (value == "pdf")
         return KeyFormat::Pdf;
-    throw UsageError("unknown format '" + std::string(value) + "' (text, tsv, csv or pdf)");
+    throw UsageError(Formatted(Translated("unknown format '%s' (text, tsv, csv or pdf)"), {value}));
 }
 
 // The separator keeps the rule of every number text (IsDecimalSeparator);
@@ -51,24 +55,25 @@ KeyFormat ParseFormat(std::string_view value)
 char ParseSeparator(std::string_view value)
 {
     if (value.size() != 1)
-        throw UsageError("the separator must be one character, not '" + std::string(value) + "'");
+        throw UsageError(Formatted(Translated("the separator must be one character, not '%s'"), {value}));
     if (IsDecimalSeparator(value[0]))
         return value[0];
     const unsigned char separator = static_cast<unsigned char>(value[0]);
     if (separator <= ' ' || separator > '~')
-        throw UsageError("the separator must be a printable ASCII character other than space, not byte "
-                         + std::to_string(separator));
-    throw UsageError("the separator cannot be a digit, a sign or E, not '" + std::string(value) + "'");
+        throw UsageError(
+            Formatted(Translated("the separator must be a printable ASCII character other than space, not byte %s"),
+                      {std::to_string(separator)}));
+    throw UsageError(Formatted(Translated("the separator cannot be a digit, a sign or E, not '%s'"), {value}));
 }
 
 }  // namespace
 
 // Two different columns as NAME,NUMBER, each counted from 1 and of at most
 // four digits, which no spreadsheet's width exceeds.
-RosterColumns ParseColumns(std::string_view value)
+RosterColumns ParseColumns(std::string_view value, std::string_view typedIn)
 {
-    const UsageError unreadable("--columns takes two column numbers from 1, as NAME,NUMBER, not '" + std::string(value)
-                                + "'");
+    const UsageError unreadable(
+        Formatted(Translated("%s takes two column numbers from 1, as NAME,NUMBER, not '%s'"), {typedIn, value}));
     auto column = [&unreadable](std::string_view text) {
         std::size_t number = 0;
         if (text.size() <= 4 && text.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -84,7 +89,7 @@ RosterColumns ParseColumns(std::string_view value)
         throw unreadable;
     const RosterColumns columns{column(value.substr(0, comma)), column(value.substr(comma + 1))};
     if (columns.name == columns.number)
-        throw UsageError("--columns needs two different columns, not '" + std::string(value) + "'");
+        throw UsageError(Formatted(Translated("%s needs two different columns, not '%s'"), {typedIn, value}));
     return columns;
 }
 
@@ -114,7 +119,7 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         } else if (name == "--format" || name == "--separator" || name == "--output" || name == "--after-failed"
                    || name == "--roster" || name == "--columns") {
             if (++i == arguments.size())
-                throw UsageError(std::string(name) + " needs a value");
+                throw UsageError(Formatted(Translated("%s needs a value"), {name}));
             value = arguments[i];
         }
         if (name == "--format") {
@@ -123,28 +128,28 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
             options.separator = ParseSeparator(value);
         } else if (name == "--output") {
             if (value.empty())
-                throw UsageError("--output needs a file name");
+                throw UsageError(Formatted(Translated("%s needs a file name"), {name}));
             options.output = value;
         } else if (name == "--after-failed") {
             options.failedBefore.emplace_back(value);
         } else if (name == "--roster") {
             if (value.empty())
-                throw UsageError("--roster needs a file name");
+                throw UsageError(Formatted(Translated("%s needs a file name"), {name}));
             options.roster = value;
         } else if (name == "--columns") {
             options.columns = ParseColumns(value);
         } else {
-            throw UsageError("unknown option '" + std::string(argument) + "'");
+            throw UsageError(Formatted(Translated("unknown option '%s'"), {argument}));
         }
     }
     if (!options.help && options.format == KeyFormat::Pdf && options.output.empty())
-        throw UsageError("--format pdf needs --output FILE");
+        throw UsageError(Translated("--format pdf needs --output FILE"));
     if (!options.help && options.format != KeyFormat::Pdf && !options.output.empty())
-        throw UsageError("--output is only for --format pdf; the other formats go to standard output");
+        throw UsageError(Translated("--output is only for --format pdf; the other formats go to standard output"));
     if (options.roster && !options.entries.empty())
-        throw UsageError("give entries or a roster, not both");
+        throw UsageError(Translated("give entries or a roster, not both"));
     if (options.columns && !options.roster)
-        throw UsageError("--columns is only for --roster");
+        throw UsageError(Translated("--columns is only for --roster"));
     if (options.entries.empty() && !options.roster)
         options.entries = DefaultEntries();
     return options;

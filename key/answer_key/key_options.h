@@ -31,13 +31,15 @@ public:
 
 KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments);
 
-// The roster's columns as --columns takes them, NAME,NUMBER counted from 1.
-RosterColumns ParseColumns(std::string_view value);
+// The roster's columns as --columns takes them, NAME,NUMBER counted from 1;
+// a value that cannot be taken is told with the name of where it was typed.
+RosterColumns ParseColumns(std::string_view value, std::string_view typedIn = "--columns");
 
 // The entries a key is made for when none are named: 00 to 99, every entry a
 // student can have.
 std::vector<std::string> DefaultEntries();
 
-extern const char* const KeyUsage;
+// The command line's summary, in the teacher's language.
+const char* KeyUsage();
 
 }  // namespace lab5

@@ -1,5 +1,7 @@
 #include "key_requests.h"
 
+#include "translated_message.h"
+
 namespace lab5 {
 
 std::vector<KeyRequest> RequestsOf(const std::vector<std::string>& entries, const Roster* roster)
@@ -18,17 +20,17 @@ std::string DescribedProblem(std::string_view rosterName, const RosterProblem& p
 {
     if (problem.line == 0)
         return std::string(rosterName) + ": " + problem.message;
-    return std::string(rosterName) + ", line " + std::to_string(problem.line) + ": " + problem.message;
+    return Formatted(Translated("%s, line %s: %s"), {rosterName, std::to_string(problem.line), problem.message});
 }
 
 std::string UnreadableRosterMessage(std::string_view rosterName, std::string_view reason)
 {
-    return "cannot read " + std::string(rosterName) + ": " + std::string(reason);
+    return Formatted(Translated("cannot read %s: %s"), {rosterName, reason});
 }
 
 std::string EmptyRosterMessage(std::string_view rosterName)
 {
-    return std::string(rosterName) + " holds no student";
+    return Formatted(Translated("%s holds no student"), {rosterName});
 }
 
 }  // namespace lab5

@@ -1,5 +1,6 @@
 #include "record_book_column.h"
 
+#include "translated_message.h"
 #include "utf8_code_points.h"
 
 #include <algorithm>
@@ -37,8 +38,6 @@ std::size_t LetterCount(std::string_view text)
 
 std::optional<std::string> NumberColumnDoubt(const std::vector<RosterStudent>& students, std::size_t column)
 {
-    const std::string where = "column " + std::to_string(column);
-    const std::string doubt = ": it may not be the column of record-book numbers";
     std::map<std::string, std::size_t> entries;
     std::size_t letters = 0;
     std::size_t digits = 0;
@@ -51,10 +50,16 @@ std::optional<std::string> NumberColumnDoubt(const std::vector<RosterStudent>& s
     const auto commonest = std::max_element(
         entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     if (students.size() >= SmallestTellingGroup && commonest->second * 2 > students.size())
-        return where + " gives the same entry, " + commonest->first + ", to " + std::to_string(commonest->second)
-               + " of the " + std::to_string(students.size()) + " students" + doubt;
+        return Formatted(Translated("column %s gives the same entry, %s, to %s of the %s students: it may not be "
+                                    "the column of record-book numbers"),
+                         {std::to_string(column),
+                          commonest->first,
+                          std::to_string(commonest->second),
+                          std::to_string(students.size())});
     if (letters > digits)
-        return where + " holds more letters than digits" + doubt;
+        return Formatted(
+            Translated("column %s holds more letters than digits: it may not be the column of record-book numbers"),
+            {std::to_string(column)});
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "delimited_records.h"
 #include "record_book_column.h"
 #include "record_book_entry.h"
+#include "translated_message.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,8 +33,9 @@ bool IsBlank(const DelimitedRecord& record)
 
 std::string StrayQuoteMessage(std::size_t end)
 {
-    return "a quote opened on this line would run to line " + std::to_string(end)
-           + ", over rows with numbers of their own: each line is read as a row, the quote as a character";
+    return Formatted(Translated("a quote opened on this line would run to line %s, over rows with numbers of "
+                                "their own: each line is read as a row, the quote as a character"),
+                     {std::to_string(end)});
 }
 
 }  // namespace
@@ -55,7 +57,8 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
         if (record.strayQuoteEnd != 0)
             roster.problems.push_back({record.line, StrayQuoteMessage(record.strayQuoteEnd), false});
         if (record.unclosedQuote) {
-            roster.problems.push_back({record.line, "a quoted field is not closed before the end of the file", false});
+            roster.problems.push_back(
+                {record.line, Translated("a quoted field is not closed before the end of the file"), false});
             continue;
         }
         if (IsBlank(record))
@@ -64,15 +67,19 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
         const std::string_view number = Field(record, columns.number);
         const auto entry = EntryFromRecordBookNumber(number);
         if (std::exchange(first, false) && (!entry || LetterCount(number) > 0)) {
-            roster.problems.push_back({record.line, "taken as the header, not as a student", true});
+            roster.problems.push_back({record.line, Translated("taken as the header, not as a student"), true});
             continue;
         }
+        const std::string nameColumn = std::to_string(columns.name);
+        const std::string numberColumn = std::to_string(columns.number);
         std::string problem;
-        if (name.empty())
-            problem = "no name in column " + std::to_string(columns.name);
-        if (!entry)
-            problem += (problem.empty() ? "no" : ", and no") + std::string(" digit of a record-book number in column ")
-                       + std::to_string(columns.number);
+        if (name.empty() && !entry)
+            problem = Formatted(Translated("no name in column %s, and no digit of a record-book number in column %s"),
+                                {nameColumn, numberColumn});
+        else if (name.empty())
+            problem = Formatted(Translated("no name in column %s"), {nameColumn});
+        else if (!entry)
+            problem = Formatted(Translated("no digit of a record-book number in column %s"), {numberColumn});
         if (!problem.empty()) {
             roster.problems.push_back({record.line, problem, false});
             continue;

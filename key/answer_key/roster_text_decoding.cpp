@@ -1,5 +1,6 @@
 #include "roster_text_decoding.h"
 
+#include "translated_message.h"
 #include "utf8_code_points.h"
 
 #include <algorithm>
@@ -95,10 +96,11 @@ std::string FromWindows1251(std::string_view bytes)
 RosterText DecodeRosterText(std::string_view bytes)
 {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-        throw RosterTextError("it is UTF-16 text, which is not read; save it as CSV (UTF-8 or Windows-1251)");
+        throw RosterTextError(
+            Translated("it is UTF-16 text, which is not read; save it as CSV (UTF-8 or Windows-1251)"));
     if (MostLinesHoldNul(bytes))
-        throw RosterTextError("it holds NUL bytes in most lines, as UTF-16 text without a byte-order mark does, "
-                              "which is not read; save it as CSV (UTF-8 or Windows-1251)");
+        throw RosterTextError(Translated("it holds NUL bytes in most lines, as UTF-16 text without a byte-order "
+                                         "mark does, which is not read; save it as CSV (UTF-8 or Windows-1251)"));
     const bool marked = bytes.starts_with(Utf8ByteOrderMark);
     const std::string_view body = marked ? bytes.substr(Utf8ByteOrderMark.size()) : bytes;
     const Utf8Bytes utf8 = CountUtf8Bytes(body);
@@ -111,11 +113,11 @@ RosterText DecodeRosterText(std::string_view bytes)
     text.text = FromWindows1251(body);
     text.encoding = RosterEncoding::Windows1251;
     if (marked)
-        text.doubt = "the file starts with UTF-8's byte-order mark, but a byte on this line is no UTF-8: "
-                     "it is read as Windows-1251, and its names may be garbled";
+        text.doubt = Translated("the file starts with UTF-8's byte-order mark, but a byte on this line is no "
+                                "UTF-8: it is read as Windows-1251, and its names may be garbled");
     else if (utf8.valid > utf8.invalid)
-        text.doubt = "a byte on this line is no UTF-8, though most of the file is: it is read as Windows-1251, "
-                     "and its names may be garbled";
+        text.doubt = Translated("a byte on this line is no UTF-8, though most of the file is: it is read as "
+                                "Windows-1251, and its names may be garbled");
     if (!text.doubt.empty())
         text.doubtLine = LineAt(body, utf8.firstInvalid);
     return text;

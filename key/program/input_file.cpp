@@ -1,5 +1,7 @@
 #include "input_file.h"
 
+#include "translated_message.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,7 +77,8 @@ std::string ReadInputFile(const std::string& path, std::size_t limit)
             break;
         bytes.append(buffer, std::size_t(count));
         if (bytes.size() > limit)
-            throw InputError("it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB");
+            throw InputError(
+                lab5::Formatted(lab5::Translated("it is larger than %s MB"), {std::to_string(limit / (1024 * 1024))}));
     }
     return bytes;
 }

@@ -4,11 +4,15 @@
 #include "input_file.h"
 #include "key_options.h"
 #include "key_requests.h"
+#ifdef LAB5_KEY_GETTEXT
+#include "message_language.h"
+#endif
 #include "output_descriptor.h"
 #include "roster_overwrite.h"
 #include "roster_reading.h"
 #include "shown_text.h"
 #include "stream_formats.h"
+#include "translated_message.h"
 
 #include <algorithm>
 #include <csignal>
@@ -39,8 +43,12 @@ using namespace lab5;
 
 namespace {
 
-const std::string StandardOutput = "standard output";
 const int StandardOutputDescriptor = 1;
+
+std::string StandardOutput()
+{
+    return Translated("standard output");
+}
 
 // A standard descriptor the program was started without is taken by
 // /dev/null opened for reading: no file opened later lands on it, and a write
@@ -57,7 +65,7 @@ void ReserveClosedStandardDescriptors()
 
 std::string RosterShownName(const std::string& path)
 {
-    return path == "-" ? "standard input" : ShownText(path);
+    return path == "-" ? Translated("standard input") : ShownText(path);
 }
 
 #ifdef LAB5_KEY_PDF
@@ -107,8 +115,10 @@ int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFor
     const std::vector<KeyRequest> requests = RequestsOf(options.entries, roster);
     CheckOutputDescriptor(options.output);
     ReservePdfMemory(requests.size());
-    const auto application =
-        StartOffscreenApplication(program, "lab5-key: the PDF cannot be drawn: Qt's offscreen platform did not start");
+    // Kept for the whole run: Qt's failure may come later.
+    static const std::string failure =
+        "lab5-key: " + std::string(Translated("the PDF cannot be drawn: Qt's offscreen platform did not start"));
+    const auto application = StartOffscreenApplication(program, failure.c_str());
     std::vector<AnswerKey> keys;
     bool anyFailed = false;
     for (const KeyRequest& request : requests) {
@@ -125,7 +135,7 @@ int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFor
     else
         WritePdf(options.output, keys);
     if (options.output == "-")
-        CloseChecked(StandardOutputDescriptor, StandardOutput);
+        CloseChecked(StandardOutputDescriptor, StandardOutput());
     return anyFailed ? 1 : 0;
 }
 
@@ -133,7 +143,8 @@ int WritePdfKey(const KeyOptions& options, const Roster* roster, const NumberFor
 
 int WritePdfKey(const KeyOptions&, const Roster*, const NumberFormat&, char*)
 {
-    std::cerr << "lab5-key: the pdf format is not built into this lab5-key (it was built without Qt)\n";
+    std::cerr << "lab5-key: " << Translated("the pdf format is not built into this lab5-key (it was built without Qt)")
+              << '\n';
     return 2;
 }
 
@@ -149,9 +160,9 @@ int WriteStreamKey(const KeyOptions& options, const Roster* roster, const Number
         anyFailed |= key.failed;
         std::string out;
         WriteInFormat(out, options.format, key, request.student);
-        WriteAll(StandardOutputDescriptor, out, StandardOutput);
+        WriteAll(StandardOutputDescriptor, out, StandardOutput());
     }
-    CloseChecked(StandardOutputDescriptor, StandardOutput);
+    CloseChecked(StandardOutputDescriptor, StandardOutput());
     return anyFailed ? 1 : 0;
 }
 
@@ -162,9 +173,11 @@ char KeySeparatorFromSettings()
 {
     const std::optional<char> regional = RegionalDecimalSeparator();
     if (regional && !IsDecimalSeparator(*regional))
-        std::cerr << "lab5-key: the regional settings' decimal separator (byte "
-                  << static_cast<int>(static_cast<unsigned char>(*regional))
-                  << ") cannot stand in a number; using '.'\n";
+        std::cerr << "lab5-key: "
+                  << Formatted(Translated("the regional settings' decimal separator (byte %s) cannot stand in a "
+                                          "number; using '.'"),
+                               {std::to_string(static_cast<unsigned char>(*regional))})
+                  << '\n';
     return UserDecimalSeparator();
 }
 
@@ -189,13 +202,15 @@ int Run(int argc, char** argv)
 {
     const KeyOptions options = ParseKeyOptions({argv + 1, argv + argc});
     if (options.help) {
-        WriteAll(StandardOutputDescriptor, KeyUsage, StandardOutput);
-        CloseChecked(StandardOutputDescriptor, StandardOutput);
+        WriteAll(StandardOutputDescriptor, KeyUsage(), StandardOutput());
+        CloseChecked(StandardOutputDescriptor, StandardOutput());
         return 0;
     }
     if (options.roster && OutputIsRoster(options.output, *options.roster)) {
-        std::cerr << "lab5-key: --output names the roster " << RosterShownName(*options.roster)
-                  << ", which it would write over\n";
+        std::cerr << "lab5-key: "
+                  << Formatted(Translated("--output names the roster %s, which it would write over"),
+                               {RosterShownName(*options.roster)})
+                  << '\n';
         return 2;
     }
     std::optional<Roster> roster;
@@ -225,6 +240,9 @@ int Run(int argc, char** argv)
 int Main(int argc, char** argv)
 {
     ReserveClosedStandardDescriptors();
+#ifdef LAB5_KEY_GETTEXT
+    UseUsersMessageLanguage();
+#endif
 #ifdef SIGXFSZ
     // Past a file-size limit a write then fails with EFBIG, which is reported,
     // instead of the signal ending the program with a core dump.
@@ -239,16 +257,16 @@ int Main(int argc, char** argv)
         return Run(argc, argv);
     } catch (const UsageError& e) {
         // The messages name what was given: options, values, file names.
-        std::cerr << "lab5-key: " << ShownText(e.what()) << '\n' << KeyUsage;
+        std::cerr << "lab5-key: " << ShownText(e.what()) << '\n' << KeyUsage();
         return 2;
     } catch (const ReaderGone&) {
         return 1;
     } catch (const std::bad_alloc&) {
-        std::cerr << "lab5-key: out of memory\n";
+        std::cerr << "lab5-key: " << Translated("out of memory") << '\n';
     } catch (const std::exception& e) {
         std::cerr << "lab5-key: " << ShownText(e.what()) << '\n';
     } catch (...) {
-        std::cerr << "lab5-key: stopped by an unknown error\n";
+        std::cerr << "lab5-key: " << Translated("stopped by an unknown error") << '\n';
     }
     return 1;
 }

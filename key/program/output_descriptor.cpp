@@ -1,5 +1,7 @@
 #include "output_descriptor.h"
 
+#include "translated_message.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -11,7 +13,7 @@
 
 OutputError CannotWrite(const std::string& name, int error)
 {
-    return OutputError("cannot write " + name + ": " + std::strerror(error));
+    return OutputError(lab5::Formatted(lab5::Translated("cannot write %s: %s"), {name, std::strerror(error)}));
 }
 
 void WriteAll(int descriptor, std::string_view data, const std::string& name)

@@ -1,5 +1,7 @@
 #include "output_file.h"
 
+#include "translated_message.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -88,7 +90,7 @@ Target Resolve(const std::string& path)
         std::error_code error;
         const fs::path target = fs::read_symlink(file, error);
         if (error)
-            throw OutputError("cannot write " + path + ": " + error.message());
+            throw OutputError(lab5::Formatted(lab5::Translated("cannot write %s: %s"), {path, error.message()}));
         current = target.is_absolute() ? target : folder / target;
     }
     throw CannotWrite(path, ELOOP);
@@ -274,7 +276,7 @@ void CheckOutputDescriptor(const std::string& path)
 void WriteFile(const std::string& path, std::string_view data)
 {
     if (path == "-") {
-        WriteAll(STDOUT_FILENO, data, "standard output");
+        WriteAll(STDOUT_FILENO, data, lab5::Translated("standard output"));
         return;
     }
     const Target target = Resolve(path);

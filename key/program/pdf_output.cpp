@@ -3,6 +3,7 @@
 #include "key_heading.h"
 #include "output_file.h"
 #include "shown_text.h"
+#include "translated_message.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -339,7 +340,8 @@ void WriteDocument(const std::string& path, Draw draw)
             QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter));
         QPainter& painter = canvas->painter;
         if (!painter.begin(&writer))
-            throw OutputError("cannot write " + path + ": the PDF writer did not start");
+            throw OutputError(lab5::Formatted(lab5::Translated("cannot write %s: %s"),
+                                              {path, lab5::Translated("the PDF writer did not start")}));
         KeyDocument document(painter, writer.width(), writer.height());
         draw(document, writer);
         painter.end();

@@ -28,6 +28,7 @@ set(files
   usr/share/metainfo/io.github.lab5.lab5.metainfo.xml
   usr/share/man/man1/lab5.1.gz
   usr/share/man/man1/lab5-key.1.gz
+  usr/share/locale/ru/LC_MESSAGES/lab5-key.mo
   usr/share/doc/lab5/copyright
   usr/share/doc/lab5/changelog.gz)
 foreach(file ${files})
@@ -47,6 +48,16 @@ run_expecting(0 ${root}/usr/bin/lab5-key --format pdf --output ${SCRATCH}/key.pd
 if(NOT EXISTS ${SCRATCH}/key.pdf)
   message(FATAL_ERROR "the unpacked lab5-key wrote no PDF")
 endif()
+
+# and speaks Russian to a Russian user, from the catalog installed with it.
+execute_process(COMMAND bash ${COMPILE_LOCALE} ${SCRATCH}/locales ru_RU OUTPUT_VARIABLE russian
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(ENV{LOCPATH} ${SCRATCH}/locales)
+set(ENV{LC_ALL} ${russian})
+unset(ENV{LANGUAGE})
+run_expecting(2 ${root}/usr/bin/lab5-key --format xyz)
+expect_in("${err}" "lab5-key: неизвестный формат «xyz»")
+unset(ENV{LC_ALL})
 
 # The installed desktop entry and description as the desktop and software centres read them.
 run_expecting(0 ${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/lab5.desktop)

@@ -94,13 +94,19 @@ let makingNow = 0;
 // replace the entries: each key is under the student's name, and every row
 // that gave no student is one of the problems, told as lab5-key tells it.
 // A roster that cannot be read yields { error, problems } and ends.
-export async function* makeKeys(entries, failedPresses, separator, roster = null) {
+//
+// The messages name the inputs of the columns and of the failed presses by
+// inputNames ({ columns, failedPresses }), where lab5-key names its options.
+export async function* makeKeys(entries, failedPresses, separator, roster, inputNames) {
     const making = ++makingNow;
     const { module } = await loadKey();
     if (making !== makingNow) {
         return null;
     }
     module._Lab5KeyClear();
+    passText(module, inputNames.columns, (columns, columnsLength) => passText(
+        module, inputNames.failedPresses, (failed, failedLength) =>
+            module._Lab5KeyNameInputs(columns, columnsLength, failed, failedLength)));
     for (const press of failedPresses) {
         passText(module, press, module._Lab5KeyAddFailedPress);
     }

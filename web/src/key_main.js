@@ -14,10 +14,10 @@ let keysAsked = 0;
 
 async function showKeysOfInputs() {
     const asked = ++keysAsked;
-    const { entries, failedPresses, separator, roster } = keyInputs(currentRoster());
+    const { entries, failedPresses, separator, roster, inputNames } = keyInputs(currentRoster());
     madeKeys = null;
     startKeys(roster !== null);
-    const making = makeKeys(entries, failedPresses, separator, roster);
+    const making = makeKeys(entries, failedPresses, separator, roster, inputNames);
     let shown = 0, total = 0, problems = 0, labels = [], used = separator;
     for (;;) {
         const { value, done } = await making.next();
@@ -52,8 +52,8 @@ async function showKeysOfInputs() {
     finishKeys(`${count}${skipped}, десятичный разделитель «${used}».`);
 }
 
-async function takeRosterFile(file) {
-    if (await chooseRosterFile(file)) {
+async function takeRosterFile(file, together = 1) {
+    if (await chooseRosterFile(file, together)) {
         await showKeysOfInputs();
     }
 }
@@ -82,9 +82,9 @@ async function start() {
         showKeysOfInputs();
     });
     // A dropped file is the roster used: the file input no longer names it.
-    takeDroppedFiles((file) => {
+    takeDroppedFiles((file, together) => {
         document.getElementById("key-roster").value = "";
-        takeRosterFile(file);
+        takeRosterFile(file, together);
     });
     document.getElementById("key-print").addEventListener("click", () => window.print());
     document.getElementById("key-tsv").addEventListener("click",

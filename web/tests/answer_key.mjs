@@ -10,6 +10,18 @@ import { sourceDir } from "./page_fixture.mjs";
 
 const keyProgram = process.env.LAB5_KEY || path.join(sourceDir, "build", "key", "lab5-key");
 
+// The environment of a Russian teacher's terminal, whose lab5-key speaks
+// Russian: the locale compiled once into a folder of the tests' own.
+let russian = null;
+export function russianEnvironment() {
+    if (!russian) {
+        const folder = mkdtempSync(path.join(os.tmpdir(), "lab5-key-russian-"));
+        const locale = compileLocale(folder, "ru_RU");
+        russian = { ...process.env, LOCPATH: folder, LANG: locale, LC_ALL: "", LC_MESSAGES: "", LANGUAGE: "" };
+    }
+    return russian;
+}
+
 export function hardEntries() {
     const text = readFileSync(path.join(sourceDir, "key", "reference", "hard_entries.txt"), "utf-8");
     return text.replace(/\n$/, "").split("\n");

@@ -1,18 +1,19 @@
 // The teacher's key page against lab5-key itself: for the same entries or
 // roster file, separator and failed presses, the tables on the screen are
 // lab5-key's text output, the tsv and csv files the page hands out are
-// lab5-key's bytes, and a roster's bad rows are told as lab5-key tells
-// them. Printed, every entry stays whole on an A4 page, and a roster gives a
+// lab5-key's bytes, and a roster's bad rows are told in Russian, as lab5-key
+// tells them to a Russian teacher, with the page's inputs named where
+// lab5-key names its options. Printed, every entry stays whole on an A4 page, and a roster gives a
 // student a page. The page makes no
 // request after it has loaded and breaks no rule of its policy.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { keyOutput } from "./answer_key.mjs";
+import { keyOutput, russianEnvironment } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
 import {
     chooseRoster, dropRoster, engines, hookBound, keysShown, makeKeys, openKeyPage, pageAddress, startBrowser,
@@ -59,21 +60,41 @@ const rosters = [
     { name: "Windows-1251, semicolons", file: "group-1251.csv", separator: ",", columns: "",
       bytes: execFileSync("iconv", ["-f", "UTF-8", "-t", "WINDOWS-1251"], { input:
           "ФИО;Зачётная книжка\r\nИванов Иван;2023-0437\r\n;;\r\nПетров Пётр;нет\r\n"
-          + "\"Ёлкина; Алёна \"\"Ёлка\"\"\";1205\r\nЩукин Юрий;07\r\n" }) },
+          + "\"Ёлкина; Алёна \"\"Ёлка\"\"\";1205\r\nЩукин Юрий;07\r\n" }),
+      problems: ["group-1251.csv, строка 1: принята за заголовок, а не за студента",
+                 "group-1251.csv, строка 4: нет ни одной цифры номера зачётной книжки в столбце 2"] },
     { name: "UTF-8, tabs, columns 3,4", file: "wide-utf8.txt", separator: ".", columns: "3,4",
       bytes: Buffer.from("№\tГруппа\tФИО\tЗачётка\n1\tФИ-21\tИванов Иван\t2021-0537\n"
-                         + "2\tФИ-21\t\t2021-0505\n3\tФИ-21\tСидорова Анна\t99\n") },
+                         + "2\tФИ-21\t\t2021-0505\n3\tФИ-21\tСидорова Анна\t99\n"),
+      problems: ["wide-utf8.txt, строка 1: принята за заголовок, а не за студента",
+                 "wide-utf8.txt, строка 3: нет ФИО в столбце 3"] },
 ];
 
-// lab5-key --roster run on the file in its folder, so that it names the
-// file as the page does: its output in a format, and its lines about bad
-// rows without the program's name.
+// lab5-key --roster run on the file in its folder by a Russian teacher, so
+// that it names the file as the page does: its output in a format, and its
+// lines about bad rows without the program's name.
 function rosterKey(folder, { file, separator, columns }, format) {
     const run = spawnSync(process.env.LAB5_KEY, ["--separator", separator, "--format", format, "--roster", file,
-                                                 ...(columns ? ["--columns", columns] : [])], { cwd: folder });
+                                                 ...(columns ? ["--columns", columns] : [])],
+                          { cwd: folder, env: russianEnvironment() });
     assert.ok(run.status === 0 || run.status === 1, `lab5-key --roster ${file}: ${run.stderr}`);
     const problems = run.stderr.toString("utf-8").split("\n").filter(Boolean);
     return { output: run.stdout, problems: problems.map((line) => line.replace(/^lab5-key: /, "")) };
+}
+
+// lab5-key's first line on standard error for these arguments, in Russian,
+// without the program's name, with the page's name of each option's input
+// in place of the option.
+function keyReason(args, folder) {
+    const run = spawnSync(process.env.LAB5_KEY, args, { cwd: folder, encoding: "utf-8", env: russianEnvironment() });
+    const first = run.stderr.split("\n").find((line) => !line.endsWith("принята за заголовок, а не за студента"));
+    const reason = first.replace(/^lab5-key: /, "").replace(/^--columns:/, "Столбцы списка:")
+        .replace(/^--after-failed:/, "Неудачные нажатия перед вводом номера:");
+    return { status: run.status, reason };
+}
+
+function keyMessage(page) {
+    return page.evaluate(() => document.getElementById("key-message").textContent);
 }
 
 function shownProblems(page) {
@@ -103,11 +124,11 @@ for (const engine of engines) {
         test("a failed press that gives a table makes no key", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             await makeKeys(page, { entries: ["05"], failed: ["37"] });
-            const run = spawnSync(process.env.LAB5_KEY, ["--after-failed", "37", "05"], { encoding: "utf-8" });
-            assert.equal(run.status, 2);
-            const reason = run.stderr.split("\n")[0].replace(/^lab5-key: /, "");
-            assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
-                         `Ключ не составлен: ${reason}`);
+            const { status, reason } = keyReason(["--after-failed", "37", "05"]);
+            assert.equal(status, 2);
+            assert.equal(await keyMessage(page), `Ключ не составлен: ${reason}`);
+            assert.equal(reason, "Неудачные нажатия перед вводом номера: «37» даёт таблицу, так что после такого "
+                         + "нажатия других быть не могло");
             assert.equal(await screenText(page), "");
             await page.close();
         });
@@ -120,8 +141,8 @@ for (const engine of engines) {
                     writeFileSync(path.join(folder, roster.file), roster.bytes);
                     await chooseRoster(page, path.join(folder, roster.file), roster);
                     const text = rosterKey(folder, roster, "text");
-                    assert.equal(text.problems.length, 2, `${roster.name}: the header's note and one bad row`);
                     assert.deepEqual(await shownProblems(page), text.problems, `${roster.name}: bad rows`);
+                    assert.deepEqual(text.problems, roster.problems, `${roster.name}: the header's note, a bad row`);
                     assert.equal(await screenText(page), text.output.toString("utf-8"), `${roster.name}: text`);
                     for (const format of ["tsv", "csv"]) {
                         assert.ok(rosterKey(folder, roster, format).output.equals(
@@ -170,30 +191,60 @@ for (const engine of engines) {
         });
 
         // lab5-key refuses the same file or columns, or finds no student in
-        // the same file, with the same reason.
+        // the same file, with the same reason in Russian: the columns' input
+        // named as the page names it.
         test("a roster that cannot be read or holds no student makes no key", testBound, async () => {
             const { page } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-roster-"));
             try {
                 writeFileSync(path.join(folder, "utf16.txt"), Buffer.from("\xFF\xFEa\x00", "latin1"));
                 writeFileSync(path.join(folder, "group.csv"), "Иванов Иван,2023-0437\n");
+                writeFileSync(path.join(folder, "columns.csv"), "Иванов Иван,2023-0437\n");
                 writeFileSync(path.join(folder, "header.csv"), "ФИО;Номер\n");
-                for (const [name, columns, status] of [["utf16.txt", "", 2], ["group.csv", "3,3", 2],
-                                                       ["header.csv", "", 1]]) {
+                for (const [name, columns, status, expected] of [
+                    ["utf16.txt", "", 2, "не удалось прочитать utf16.txt: это текст UTF-16, такой файл не читается; "
+                        + "сохраните его как CSV (UTF-8 или Windows-1251)"],
+                    ["group.csv", "3,3", 2,
+                     "Столбцы списка: столбцы ФИО и номера должны быть разными, а указано «3,3»"],
+                    ["columns.csv", "2", 2, "Столбцы списка: нужны два номера столбцов, считая с 1, через запятую "
+                        + "(ФИО,НОМЕР), а указано «2»"],
+                    ["header.csv", "", 1, "header.csv: в списке нет ни одного студента"]]) {
                     await chooseRoster(page, path.join(folder, name), { columns });
-                    const args = ["--roster", name, ...(columns ? ["--columns", columns] : [])];
-                    const run = spawnSync(process.env.LAB5_KEY, args, { cwd: folder, encoding: "utf-8" });
-                    assert.equal(run.status, status, name);
-                    // The reason is the first line but the header's note.
-                    const reason = run.stderr.split("\n").find((line) => !line.endsWith("taken as the header, "
-                        + "not as a student")).replace(/^lab5-key: /, "");
-                    assert.equal(await page.evaluate(() => document.getElementById("key-message").textContent),
-                                 `Ключ не составлен: ${reason}`, name);
+                    const { status: keyStatus, reason } = keyReason(
+                        ["--roster", name, ...(columns ? ["--columns", columns] : [])], folder);
+                    assert.equal(keyStatus, status, name);
+                    assert.equal(reason, expected, name);
+                    assert.equal(await keyMessage(page), `Ключ не составлен: ${expected}`, name);
                     assert.equal(await screenText(page), "", name);
+                }
+                // A folder is no file the page can read; the browser's own
+                // reason would be in its language. Firefox's WebDriver puts
+                // no folder in a file input.
+                if (engine !== "firefox") {
+                    const chosen = path.join(folder, "group-folder.csv");
+                    mkdirSync(chosen);
+                    await chooseRoster(page, chosen);
+                    assert.equal(await keyMessage(page), "Файл «group-folder.csv» не прочитан: это папка, или файла "
+                                 + "уже нет, или браузеру не дали его прочитать.");
                 }
             } finally {
                 rmSync(folder, { recursive: true, force: true });
             }
+            await page.close();
+        });
+
+        // Of several files dropped at once the first is the roster, and the
+        // page says so.
+        test("of files dropped together the first is taken, and told", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const first = Buffer.from("Иванов Иван;2023-0437\n");
+            await dropRoster(page, "first.csv", first, [{ name: "second.csv", bytes: Buffer.from("Петров;05\n") }]);
+            assert.equal(await page.evaluate(() => document.getElementById("key-roster-chosen").textContent),
+                         "Выбран список «first.csv»: номера не используются. Перетащено файлов: 2; взят только "
+                         + "этот, первый.");
+            assert.match(await screenText(page), /^Иванов Иван — номер 37 /);
+            assert.doesNotMatch(await screenText(page), /Петров/);
+            assert.deepEqual(errors, []);
             await page.close();
         });
 

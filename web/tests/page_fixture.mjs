@@ -172,16 +172,19 @@ export async function chooseRoster(page, file, { separator = "", columns = "" } 
 }
 
 // Drops a file of these bytes onto the key page, as a teacher drags it from
-// a folder; returns once its keys are shown.
-export async function dropRoster(page, name, bytes) {
-    await page.evaluate((fileName, content) => {
+// a folder, with the further files ([{ name, bytes }]) dragged with it;
+// returns once its keys are shown.
+export async function dropRoster(page, name, bytes, others = []) {
+    await page.evaluate((dropped) => {
         document.getElementById("key-message").textContent = "";
         const files = new DataTransfer();
-        files.items.add(new File([new Uint8Array(content)], fileName));
+        for (const { fileName, content } of dropped) {
+            files.items.add(new File([new Uint8Array(content)], fileName));
+        }
         document.getElementById("key-tables").dispatchEvent(new DragEvent("drop", {
             dataTransfer: files, bubbles: true, cancelable: true,
         }));
-    }, name, Array.from(bytes));
+    }, [{ name, bytes }, ...others].map((file) => ({ fileName: file.name, content: Array.from(file.bytes) })));
     await keysShown(page);
 }
 
