@@ -17,6 +17,7 @@ class Widget:
 
     def __init__(self, element):
         self.name = element.get("name")
+        self.kind = element.get("class")
         self.properties = {p.get("name"): p for p in element.findall("property")}
         self.children = [Widget(child) for child in element.findall("widget")]
 
@@ -65,6 +66,12 @@ class Widget:
             if found:
                 return found
         return None
+
+
+def tab_stops(folder, name):
+    """The window's tab order as its description lists it, or an empty list."""
+    root = ElementTree.parse(folder / FORM_FILES[name]).getroot()
+    return [stop.text for stop in root.findall("tabstops/tabstop")]
 
 
 def load_forms(folder):
