@@ -47,7 +47,7 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
     handle_ = CreateWindowExW(description.stayOnTop ? WS_EX_TOPMOST | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT,
                               className,
                               description.caption,
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL,
                               scale_(description.left),
                               scale_(description.top),
                               scale_(description.width),
