@@ -2,6 +2,7 @@
 
 #include "copied_cells.h"
 #include "exceptions.h"
+#include "grid_accessible.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -262,6 +263,20 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+            if (!accessible_)
+                accessible_ = NewGridAccessible(this);
+            return LresultFromObject(IID_IAccessible, wParam, accessible_);
+        }
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    case WM_DESTROY:
+        if (accessible_) {
+            DisconnectGridAccessible(accessible_);
+            accessible_->Release();
+            accessible_ = nullptr;
+        }
+        return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         Repaint();
