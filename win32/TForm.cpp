@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "TApplication.h"
+#include "accessible_texts.h"
 #include "caught_exception.h"
 #include "centred_position.h"
 #include "out_of_memory.h"
@@ -204,8 +205,14 @@ HWND TForm::AddControl(const ControlDescription& control, const wchar_t* windowC
     colours_[window] = {control.fontColour != NoColour ? static_cast<COLORREF>(control.fontColour)
                                                        : GetSysColor(COLOR_WINDOWTEXT),
                         brush};
-    windows_[&control] = window;
+    AddOwnControl(control, window);
     return window;
+}
+
+void TForm::AddOwnControl(const ControlDescription& control, HWND window)
+{
+    windows_[&control] = window;
+    SetAccessibleTexts(window, control);
 }
 
 HWND TForm::AddLabel(const ControlDescription& control, const std::wstring& text)

@@ -59,7 +59,7 @@ protected:
     // of its panels.
     HWND ParentOf(const ControlDescription& control) const;
     // A control of the program's own window classes, made by its class.
-    void AddOwnControl(const ControlDescription& control, HWND window) { windows_[&control] = window; }
+    void AddOwnControl(const ControlDescription& control, HWND window);
     // The control's font at the layout's scale, kept as long as the window.
     HFONT Font(const FontDescription& font);
     const LayoutScale& Scale() const { return scale_; }

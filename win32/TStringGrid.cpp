@@ -103,6 +103,7 @@ void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bo
     }();
     (void)registered;
     font_ = font;
+    copyCaption_ = control.copyCaption;
     scale_ = scale;
     columns_ = control.columnCount;
     rows_ = control.rowCount;
@@ -263,6 +264,25 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CONTEXTMENU: {
+        if (!*copyCaption_)
+            return DefWindowProcW(handle_, message, wParam, lParam);
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        // From the keyboard (the menu key, Shift+F10): below the current cell.
+        if (lParam == -1) {
+            const RECT cell = CellRectangle(current_.x, current_.y);
+            at = {cell.left, cell.bottom};
+            ClientToScreen(handle_, &at);
+        }
+        constexpr UINT_PTR CopyCommand = 1;
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, CopyCommand, copyCaption_);
+        const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, handle_, nullptr);
+        DestroyMenu(menu);
+        if (chosen == static_cast<BOOL>(CopyCommand))
+            CopySelection();
+        return 0;
+    }
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
             if (!accessible_)

@@ -3,8 +3,8 @@
 // cells in its first column and row. The student moves the current cell and
 // selects a block of the other cells with the mouse, the arrow keys and
 // Shift, selects every one with Ctrl+A and copies the selected block with
-// Ctrl+C, as tab-separated text and as an HTML table (the shared rule of
-// grid_clipboard.h). No cell can be edited.
+// Ctrl+C or the context menu, as tab-separated text and as an HTML table
+// (copied_cells.h). No cell can be edited.
 #include "control_description.h"
 #include "layout_scale.h"
 
@@ -125,6 +125,8 @@ private:
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
+    // The context menu's one entry, which copies; none where empty.
+    const wchar_t* copyCaption_ = L"";
     LayoutScale scale_;
     int columns_ = 0, rows_ = 0, rowHeight_ = 0;
     std::vector<int> widths_;
