@@ -159,11 +159,6 @@ void TApplication::ShowException(const Exception& error)
     }
 }
 
-void TApplication::Minimize()
-{
-    ShowWindow(handle_, SW_MINIMIZE);
-}
-
 void TApplication::Restore()
 {
     if (IsIconic(handle_))
@@ -186,8 +181,13 @@ LRESULT CALLBACK TApplication::WindowProcedure(HWND window, UINT message, WPARAM
             PostMessageW(window, ActivateForm, 0, 0);
         return 0;
     case ActivateForm:
-        if (Application->active_ && Application->active_->Visible() && !IsIconic(window))
-            SetActiveWindow(Application->active_->Handle());
+        if (Application->active_ && !IsIconic(window)) {
+            const HWND form = Application->active_->Handle();
+            if (IsIconic(form))
+                ShowWindow(form, SW_RESTORE);
+            if (IsWindowVisible(form))
+                SetActiveWindow(form);
+        }
         return 0;
     case WM_CLOSE:
         if (Application->mainForm_)

@@ -372,14 +372,6 @@ LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Close();
         return 0;
-    case WM_SYSCOMMAND:
-        // The windows go down with the application's, which keeps the
-        // program's one taskbar entry.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            Application->Minimize();
-            return 0;
-        }
-        break;
     case WM_SIZE:
         UpdateScrollBars();
         return 0;
