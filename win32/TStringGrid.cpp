@@ -3,6 +3,7 @@
 #include "copied_cells.h"
 #include "exceptions.h"
 #include "grid_accessible.h"
+#include "html_format.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -33,30 +34,6 @@ bool PutOnClipboard(UINT format, const void* data, std::size_t size)
         return true;
     GlobalFree(memory);
     return false;
-}
-
-// Ten digits, as the offsets of "HTML Format" are written.
-std::string Offset(std::size_t value)
-{
-    std::string digits = std::to_string(value);
-    return std::string(10 - std::min<std::size_t>(10, digits.size()), '0') + digits;
-}
-
-// Windows' "HTML Format": a header of byte offsets into the UTF-8 text that
-// follows it, around the document and the fragment (the table) in it.
-std::string ClipboardHtml(const std::string& document)
-{
-    constexpr std::string_view startMark = "<!--StartFragment-->", endMark = "<!--EndFragment-->";
-    std::string html = document;
-    html.insert(html.find("<body>") + std::strlen("<body>"), startMark);
-    html.insert(html.rfind("</body>"), endMark);
-    const auto header = [&html, &startMark, &endMark](std::size_t length) {
-        return "Version:0.9\r\nStartHTML:" + Offset(length) + "\r\nEndHTML:" + Offset(length + html.size())
-               + "\r\nStartFragment:" + Offset(length + html.find(startMark) + startMark.size())
-               + "\r\nEndFragment:" + Offset(length + html.rfind(endMark)) + "\r\n";
-    };
-    // The header's length does not depend on the offsets, which have ten digits each.
-    return header(header(0).size()) + html;
 }
 
 }  // namespace
@@ -240,7 +217,7 @@ void TStringGrid::CopySelection()
     // Windows' text on the clipboard ends its lines with CR LF.
     for (std::size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
         text.insert(at, 1, L'\r');
-    const std::string html = ClipboardHtml(CellsAsHtml(rows));
+    const std::string html = InHtmlFormat(CellsAsHtml(rows));
     static const UINT htmlFormat = RegisterClipboardFormatW(L"HTML Format");
     if (!OpenClipboard(handle_))
         return;
