@@ -79,6 +79,7 @@ TApplication::~TApplication()
     while (!forms_.empty()) {
         OwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
+        owned.form->DestroyHandle();
         owned.form.reset();
         owned.resetReference();
     }

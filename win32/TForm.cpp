@@ -63,15 +63,21 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
 
 TForm::~TForm()
 {
-    if (handle_) {
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        DestroyWindow(handle_);
-    }
+    DestroyHandle();
     for (HFONT font : fonts_)
         DeleteObject(font);
     for (HBRUSH brush : brushes_)
         DeleteObject(brush);
     DeleteObject(background_);
+}
+
+void TForm::DestroyHandle()
+{
+    if (!handle_)
+        return;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
+    handle_ = nullptr;
 }
 
 void TForm::AfterConstruction()

@@ -27,6 +27,10 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     HWND Handle() const { return handle_; }
+    // Destroys the window and its controls while the form's members, which
+    // the controls' classes point to, are still there: the owner calls it
+    // before deleting the form.
+    void DestroyHandle();
     // Makes the window visible in its designed state (maximised where the
     // description says so), brings it to the front and activates it. A
     // minimised window comes back in the state it had.
