@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "error_box_copy.h"
 #include "program_state.h"
 #include "shown_text.h"
 #include "title_from_file_name.h"
@@ -148,7 +149,11 @@ void TApplication::ShowException(const Exception& error)
             onTop.push_back(window);
         }
     }
-    MessageBoxW(owner, Widened(ErrorBoxText(error.Message)).c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    const std::wstring text = Widened(ErrorBoxText(error.Message));
+    {
+        const ErrorBoxCopy copy(title_, text);
+        MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    }
     for (HWND window : disabled)
         EnableWindow(window, TRUE);
     for (HWND window : onTop)
