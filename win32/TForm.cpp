@@ -4,6 +4,7 @@
 #include "accessible_texts.h"
 #include "caught_exception.h"
 #include "centred_position.h"
+#include "creation_failure.h"
 #include "out_of_memory.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
                               GetModuleHandleW(nullptr),
                               this);
     if (!handle_)
-        throw Exception("Cannot create window");
+        CannotCreate(className);
 }
 
 TForm::~TForm()
@@ -198,7 +199,7 @@ HWND TForm::AddControl(const ControlDescription& control, const wchar_t* windowC
                                   GetModuleHandleW(nullptr),
                                   this);
     if (!window)
-        throw Exception("Cannot create control");
+        CannotCreate(control.name);
     if (control.font.family)
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.font)), FALSE);
     // A control with no colour of its own takes its parent's: the window's,

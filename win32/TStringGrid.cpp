@@ -1,7 +1,7 @@
 #include "TStringGrid.h"
 
 #include "copied_cells.h"
-#include "exceptions.h"
+#include "creation_failure.h"
 #include "grid_accessible.h"
 #include "html_format.h"
 #include "wide_text.h"
@@ -100,7 +100,7 @@ void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bo
                               GetModuleHandleW(nullptr),
                               this);
     if (!handle_)
-        throw Exception("Cannot create grid");
+        CannotCreate(control.name);
 }
 
 RECT TStringGrid::CellRectangle(int column, int row) const
