@@ -45,7 +45,6 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
     windowClass.lpszClassName = className;
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw Exception("Cannot register window class");
-    background_ = CreateSolidBrush(static_cast<COLORREF>(description.colour));
     handle_ = CreateWindowExW(description.stayOnTop ? WS_EX_TOPMOST | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT,
                               className,
                               description.caption,
@@ -60,6 +59,9 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
                               this);
     if (!handle_)
         CannotCreate(className);
+    // Made once the window is there, so that a failed construction leaves
+    // nothing behind; the window is hidden until then and paints nothing.
+    background_ = CreateSolidBrush(static_cast<COLORREF>(description.colour));
 }
 
 TForm::~TForm()
