@@ -1,17 +1,14 @@
 #include "application_title.h"
 
-#include <QFileInfo>
+#include "title_from_file_name.h"
 
-namespace {
-constexpr qsizetype MaxTitleLength = 255;
-}
+#include <QFileInfo>
+#include <QStringView>
 
 QString ApplicationTitle(const QString& executablePath)
 {
-    QString name = QFileInfo(executablePath).fileName();
-    if (const qsizetype stop = name.indexOf(u'.'); stop >= 0)
-        name.truncate(stop);
-    QString title = name.left(1) + name.mid(1).toLower();
-    title.truncate(MaxTitleLength);
-    return title;
+    return QString::fromStdU16String(
+        lab5::TitleFromFileName(QFileInfo(executablePath).fileName().toStdU16String(), [](std::u16string_view text) {
+            return QStringView(text).toString().toLower().toStdU16String();
+        }));
 }

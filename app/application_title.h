@@ -2,7 +2,6 @@
 // The application title: the caption of error boxes and of the taskbar entry.
 #include <QString>
 
-// The executable's file name without its directory, cut before its first full
-// stop, with every character after the first in lower case. The window system
-// hands titles back with at most 255 characters, so longer ones are cut there.
+// The title lab5::TitleFromFileName gives for the executable's file name,
+// with Qt's lower case.
 QString ApplicationTitle(const QString& executablePath);

@@ -67,6 +67,12 @@ class Widget:
         return None
 
 
+def tab_stops(folder, name):
+    """The window's tab order as its description lists it, or an empty list."""
+    root = ElementTree.parse(folder / FORM_FILES[name]).getroot()
+    return [stop.text for stop in root.findall("tabstops/tabstop")]
+
+
 def load_forms(folder):
     """Both windows, by their names on the page."""
     return {name: Widget(ElementTree.parse(folder / file).getroot().find("widget"))

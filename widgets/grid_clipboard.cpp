@@ -1,44 +1,32 @@
 #include "grid_clipboard.h"
 
+#include "copied_cells.h"
+
 #include <QMimeData>
 
 namespace {
 
-QString WithoutLeadingSpaces(const QString& text)
+lab5::CellRows Rows(const CellBlock& block)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == u' ')
-        ++start;
-    return text.mid(start);
+    lab5::CellRows rows;
+    for (const QStringList& row : block) {
+        std::vector<std::string>& texts = rows.emplace_back();
+        for (const QString& text : row)
+            texts.push_back(text.toStdString());
+    }
+    return rows;
 }
 
 }  // namespace
 
 QString BlockAsPlainText(const CellBlock& block)
 {
-    QStringList rows;
-    for (const QStringList& row : block) {
-        QStringList cells;
-        for (const QString& text : row)
-            cells.append(WithoutLeadingSpaces(text));
-        rows.append(cells.join(u'\t'));
-    }
-    return rows.join(u'\n');
+    return QString::fromStdString(lab5::CellsAsPlainText(Rows(block)));
 }
 
 QString BlockAsHtml(const CellBlock& block)
 {
-    // The charset declaration lets office programs read the Cyrillic texts
-    // whatever their own default encoding.
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
-    for (const QStringList& row : block) {
-        html += QStringLiteral("<tr>");
-        for (const QString& text : row)
-            html += QStringLiteral("<td>") + WithoutLeadingSpaces(text).toHtmlEscaped() + QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table></body></html>");
-    return html;
+    return QString::fromStdString(lab5::CellsAsHtml(Rows(block)));
 }
 
 std::unique_ptr<QMimeData> BlockAsMimeData(const CellBlock& block)

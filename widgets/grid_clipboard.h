@@ -1,9 +1,6 @@
 #pragma once
-// What a string grid puts on the clipboard when cells are copied: a block of
-// cell texts, row by row, as plain text for spreadsheets and editors and as
-// an HTML table for programs that paste rich text. Leading spaces, which only
-// shift a text to the right within its cell, are dropped, so that a
-// spreadsheet takes "   37.04" as the number 37.04.
+// What a string grid puts on the clipboard when cells are copied, as
+// copied_cells.h makes it, in Qt's strings and as MIME data.
 #include <QList>
 #include <QString>
 #include <QStringList>

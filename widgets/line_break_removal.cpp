@@ -1,5 +1,7 @@
 #include "line_break_removal.h"
 
+#include "line_breaks.h"
+
 #include <QStringView>
 #include <algorithm>
 
@@ -7,14 +9,14 @@ namespace {
 
 bool IsLineBreak(QChar character)
 {
-    return character == u'\n' || character == u'\r';
+    return lab5::IsLineBreak(character.unicode());
 }
 
 }  // namespace
 
 QValidator::State LineBreakRemoval::validate(QString& text, int& cursor) const
 {
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
+    if (std::none_of(text.cbegin(), text.cend(), IsLineBreak))
         return Acceptable;
     const QStringView before = QStringView(text).first(std::min<qsizetype>(cursor, text.size()));
     cursor -= static_cast<int>(std::count_if(before.begin(), before.end(), IsLineBreak));

@@ -1,13 +1,14 @@
 #include "window_placement.h"
 
-#include <algorithm>
+#include "centred_position.h"
 
 QPoint WindowPlacement::FramePosition(Rule rule, QRect area, QSize outer) const
 {
     if (rule == AtDesignedPosition)
         return designedBounds_.topLeft();
-    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
-            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
+    const lab5::ScreenPoint centred =
+        lab5::CentredPosition({area.x(), area.y(), area.width(), area.height()}, {outer.width(), outer.height()});
+    return {centred.x, centred.y};
 }
 
 QRect WindowPlacement::ClientRectangle(QPoint framePosition, QMargins frame) const

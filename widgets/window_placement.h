@@ -12,8 +12,8 @@ class WindowPlacement {
 public:
     enum Rule {
         AtDesignedPosition,
-        // Centred on an area (the screen, or the owner form's frame), each
-        // offset rounded towards zero and never above or left of the area.
+        // Centred on an area (the screen, or the owner form's frame), as
+        // lab5::CentredPosition puts it.
         CentredOnArea,
     };
 

@@ -1,8 +1,6 @@
 #pragma once
-// A one-line edit box holds no line break. A text pasted into it, such as a
-// spreadsheet's cell with the line break that ends it, loses its line feeds
-// and carriage returns, as a browser's one-line box takes a paste; nothing
-// else is filtered, so every other character stays the user's.
+// A one-line edit box holds no line break: a text pasted into it loses the
+// characters that lab5::IsLineBreak names, and only those.
 #include <QValidator>
 
 class LineBreakRemoval : public QValidator {

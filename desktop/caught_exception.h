@@ -3,7 +3,7 @@
 // as it is, anything else thrown as an Exception with an empty message.
 // A failed allocation is no error to show: it passes on (std::bad_alloc) to
 // the application, which ends the program.
-#include "platform_errors.h"
+#include "exceptions.h"
 
 // Call only inside a catch handler: it reads the error being handled.
-Exception CaughtException();
+lab5::Exception CaughtException();

@@ -1,0 +1,140 @@
+#include "TImage.h"
+
+#include "creation_failure.h"
+#include "exceptions.h"
+
+#include <wincodec.h>
+
+namespace lab5 {
+
+namespace {
+
+// Releases a COM interface at the end of its scope.
+template<class Interface>
+struct Released {
+    Interface* pointer = nullptr;
+    ~Released()
+    {
+        if (pointer)
+            pointer->Release();
+    }
+    Interface** operator&() { return &pointer; }
+    Interface* operator->() const { return pointer; }
+};
+
+void Check(HRESULT result)
+{
+    if (FAILED(result))
+        throw Exception("Cannot decode the picture");
+}
+
+}  // namespace
+
+void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = ClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+
+    const HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(module, control.picture, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        throw Exception("Cannot find the picture");
+    Released<IWICImagingFactory> factory;
+    Check(CoCreateInstance(CLSID_WICImagingFactory,
+                           nullptr,
+                           CLSCTX_INPROC_SERVER,
+                           IID_IWICImagingFactory,
+                           reinterpret_cast<void**>(&factory)));
+    Released<IWICStream> stream;
+    Check(factory->CreateStream(&stream));
+    Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(data)), SizeofResource(module, resource)));
+    Released<IWICBitmapDecoder> decoder;
+    Check(factory->CreateDecoderFromStream(stream.pointer, nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    Released<IWICBitmapFrameDecode> frame;
+    Check(decoder->GetFrame(0, &frame));
+    Released<IWICFormatConverter> converter;
+    Check(factory->CreateFormatConverter(&converter));
+    Check(converter->Initialize(
+        frame.pointer, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom));
+    Check(converter->GetSize(&width_, &height_));
+    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    Check(converter->CopyPixels(nullptr, width_ * 4, static_cast<UINT>(pixels_.size()), pixels_.data()));
+
+    handle_ = CreateWindowExW(0,
+                              ClassName,
+                              control.accessibleName,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                              bounds.left,
+                              bounds.top,
+                              bounds.right - bounds.left,
+                              bounds.bottom - bounds.top,
+                              parent,
+                              nullptr,
+                              module,
+                              this);
+    if (!handle_)
+        CannotCreate(control.name);
+}
+
+void TImage::Paint(HDC dc) const
+{
+    RECT client;
+    GetClientRect(handle_, &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = static_cast<LONG>(width_);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height_);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchDIBits(dc,
+                  0,
+                  0,
+                  client.right,
+                  client.bottom,
+                  0,
+                  0,
+                  static_cast<int>(width_),
+                  static_cast<int>(height_),
+                  pixels_.data(),
+                  &info,
+                  DIB_RGB_COLORS,
+                  SRCCOPY);
+}
+
+LRESULT CALLBACK TImage::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window,
+                          GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    const auto* image = reinterpret_cast<const TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        if (image)
+            image->Paint(dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace lab5
