@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     OpenClosedStandardDescriptors();
     ShareOneAllocationArena();
     EndAtFailedThreadStart();
+    LimitToolkitThreadPool();
     std::optional<TApplication> application;
     {
         const PlatformStartGuard guard;

@@ -3,6 +3,7 @@
 #include "out_of_memory.h"
 
 #include <QString>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #ifdef __GLIBC__
@@ -33,4 +34,10 @@ void ShareOneAllocationArena()
 void EndAtFailedThreadStart()
 {
     previousHandler = qInstallMessageHandler(HandleToolkitMessage);
+}
+
+void LimitToolkitThreadPool()
+{
+    constexpr int PooledThreads = 2;
+    QThreadPool::globalInstance()->setMaxThreadCount(PooledThreads);
 }

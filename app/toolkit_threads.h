@@ -15,3 +15,9 @@ void ShareOneAllocationArena();
 // of freezing. Installed for the program's whole run, before the platform's
 // start guard, which hands the log back to it.
 void EndAtFailedThreadStart();
+
+// The toolkit's pool of helper threads grows to one thread a processor, each
+// holding a whole stack's address space (8 MB by default): on a machine of
+// many cores that alone outgrew limits under which the program otherwise
+// works. Two threads carry the toolkit's work on any machine.
+void LimitToolkitThreadPool();
