@@ -3,6 +3,7 @@
 // cells written before the failure, correcting and pressing again, the
 // sequence after an overflow, and no request once the page has loaded.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -14,6 +15,12 @@ import {
 } from "./page_fixture.mjs";
 
 const trials = (state) => state.rows.map((row) => row.slice(1));
+
+// The icons the served folder's manifest names: the browser fetches them for
+// itself, when it likes, to offer the page for installing.
+const manifestIcons = JSON.parse(readFileSync(path.join(webBuild, "site", "manifest.webmanifest"), "utf-8"))
+    .icons.map((icon) => icon.src);
+const pageRequests = (requests) => requests.filter((url) => !manifestIcons.some((icon) => url.endsWith("/" + icon)));
 const keyTable = (entry, afterFailed = []) => keyTables(",", [entry], afterFailed).get(entry);
 
 async function selection(page) {
@@ -94,7 +101,7 @@ for (const engine of engines) describe(engine, () => {
                 // requests are counted from there.
                 await page.waitForFunction(() => location.protocol === "file:"
                     || performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/lab5_table.wasm")));
-                const loaded = requests.length;
+                const loaded = pageRequests(requests).length;
                 // One script for the page's modules (and the worker's
                 // registration), not a request a module.
                 assert.ok(requests.filter((url) => url.endsWith(".js")).length <= 2, requests.join(" "));
@@ -120,7 +127,8 @@ for (const engine of engines) describe(engine, () => {
                 state = await pageState(page);
                 assert.deepEqual(trials(state), keyTable("37").rows);
                 assert.deepEqual([state.entryShown, state.labWorkShown], [false, true]);
-                assert.equal(requests.length, loaded, requests.slice(loaded).join(" "));
+                const made = pageRequests(requests);
+                assert.equal(made.length, loaded, made.slice(loaded).join(" "));
                 assert.deepEqual(errors, []);
                 await page.close();
             });
