@@ -131,14 +131,22 @@ test-fresh-root:
 	bash scripts/test-fresh-root
 
 # Builds the generator and lab5-key for Linux on ARM64 (qemu-user),
-# WebAssembly (node) and Windows on x86-64 (wine), in build-arm64, build-wasm
+# WebAssembly (node) and 32-bit Windows (wine), in build-arm64, build-wasm
 # and build-windows, and runs their tests there, the committed answer key
-# among them; CROSS_TARGETS chooses some of them.
+# and lab5.exe among them; CROSS_TARGETS chooses some of them.
 CROSS_TARGETS ?= arm64 wasm windows
 .PHONY: test-cross
 test-cross:
 	@bash scripts/setup cross
 	bash scripts/test-cross $(CROSS_TARGETS)
+
+# The Windows edition for a lab's computers: lab5.exe and lab5-key.exe for
+# 32-bit Windows (7 and later) in build-windows, with the pages, in
+# build-windows/lab5-windows.zip.
+.PHONY: windows
+windows:
+	@bash scripts/setup windows
+	bash scripts/package-windows $(WEB_BUILD)
 
 # The browser edition, in build-web: the folder site/ for any static web
 # server and the single file lab5.html; 'make serve' serves the folder on

@@ -18,10 +18,6 @@
 #include <QPointer>
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include "settings_change_filter.h"
-#endif
-
 using namespace lab5;
 
 TApplication* Application = nullptr;
@@ -56,10 +52,6 @@ TApplication::TApplication(int& argc, char** argv)
     // Only closing the main window ends the program; hiding the last
     // visible window does not.
     setQuitOnLastWindowClosed(false);
-#ifdef Q_OS_WIN
-    settingsChangeFilter_ = std::make_unique<SettingsChangeFilter>();
-    installNativeEventFilter(settingsChangeFilter_.get());
-#endif
 }
 
 TApplication::~TApplication()

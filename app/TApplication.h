@@ -5,7 +5,6 @@
 #include "TFormHost.h"
 #include "platform_errors.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
@@ -74,9 +73,6 @@ private:
     std::vector<OwnedForm> forms_;
     bool terminated_ = false;
     std::unique_ptr<QTranslator> toolkitTranslation_;
-    // Refreshes the decimal separator on the system's settings broadcasts;
-    // only Windows has one.
-    std::unique_ptr<QAbstractNativeEventFilter> settingsChangeFilter_;
 };
 
 extern TApplication* Application;

@@ -17,7 +17,6 @@ class Widget:
 
     def __init__(self, element):
         self.name = element.get("name")
-        self.kind = element.get("class")
         self.properties = {p.get("name"): p for p in element.findall("property")}
         self.children = [Widget(child) for child in element.findall("widget")]
 

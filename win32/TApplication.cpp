@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "error_box_copy.h"
 #include "program_state.h"
 #include "shown_text.h"
 #include "title_from_file_name.h"
@@ -79,6 +80,7 @@ TApplication::~TApplication()
     while (!forms_.empty()) {
         OwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
+        owned.form->DestroyHandle();
         owned.form.reset();
         owned.resetReference();
     }
@@ -147,7 +149,11 @@ void TApplication::ShowException(const Exception& error)
             onTop.push_back(window);
         }
     }
-    MessageBoxW(owner, Widened(ErrorBoxText(error.Message)).c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    const std::wstring text = Widened(ErrorBoxText(error.Message));
+    {
+        const ErrorBoxCopy copy(title_, text);
+        MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    }
     for (HWND window : disabled)
         EnableWindow(window, TRUE);
     for (HWND window : onTop)
@@ -157,11 +163,6 @@ void TApplication::ShowException(const Exception& error)
         if (focused && IsChild(active, focused))
             SetFocus(focused);
     }
-}
-
-void TApplication::Minimize()
-{
-    ShowWindow(handle_, SW_MINIMIZE);
 }
 
 void TApplication::Restore()
@@ -186,8 +187,13 @@ LRESULT CALLBACK TApplication::WindowProcedure(HWND window, UINT message, WPARAM
             PostMessageW(window, ActivateForm, 0, 0);
         return 0;
     case ActivateForm:
-        if (Application->active_ && Application->active_->Visible() && !IsIconic(window))
-            SetActiveWindow(Application->active_->Handle());
+        if (Application->active_ && !IsIconic(window)) {
+            const HWND form = Application->active_->Handle();
+            if (IsIconic(form))
+                ShowWindow(form, SW_RESTORE);
+            if (IsWindowVisible(form))
+                SetActiveWindow(form);
+        }
         return 0;
     case WM_CLOSE:
         if (Application->mainForm_)

@@ -52,11 +52,12 @@ public:
     // were active get the focus back.
     void ShowException(const Exception& error);
 
-    // A form tells when it is activated, so that the application's window
-    // hands the activation on to it.
+    // A form tells when it is activated, so that the application's window,
+    // activated from the taskbar, hands the activation on to it, bringing it
+    // back if it was minimised.
     void Activated(TForm* form) { active_ = form; }
-    // The forms go down with the application's window and come back with it.
-    void Minimize();
+    // The forms go down with the application's window, minimised from the
+    // taskbar, and come back with it.
     void Restore();
 
 private:

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "TApplication.h"
+#include "accessible_texts.h"
 #include "caught_exception.h"
 #include "centred_position.h"
 #include "out_of_memory.h"
@@ -47,7 +48,7 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
     handle_ = CreateWindowExW(description.stayOnTop ? WS_EX_TOPMOST | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT,
                               className,
                               description.caption,
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL,
                               scale_(description.left),
                               scale_(description.top),
                               scale_(description.width),
@@ -62,15 +63,21 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
 
 TForm::~TForm()
 {
-    if (handle_) {
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        DestroyWindow(handle_);
-    }
+    DestroyHandle();
     for (HFONT font : fonts_)
         DeleteObject(font);
     for (HBRUSH brush : brushes_)
         DeleteObject(brush);
     DeleteObject(background_);
+}
+
+void TForm::DestroyHandle()
+{
+    if (!handle_)
+        return;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
+    handle_ = nullptr;
 }
 
 void TForm::AfterConstruction()
@@ -204,8 +211,14 @@ HWND TForm::AddControl(const ControlDescription& control, const wchar_t* windowC
     colours_[window] = {control.fontColour != NoColour ? static_cast<COLORREF>(control.fontColour)
                                                        : GetSysColor(COLOR_WINDOWTEXT),
                         brush};
-    windows_[&control] = window;
+    AddOwnControl(control, window);
     return window;
+}
+
+void TForm::AddOwnControl(const ControlDescription& control, HWND window)
+{
+    windows_[&control] = window;
+    SetAccessibleTexts(window, control);
 }
 
 HWND TForm::AddLabel(const ControlDescription& control, const std::wstring& text)
@@ -365,14 +378,6 @@ LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Close();
         return 0;
-    case WM_SYSCOMMAND:
-        // The windows go down with the application's, which keeps the
-        // program's one taskbar entry.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            Application->Minimize();
-            return 0;
-        }
-        break;
     case WM_SIZE:
         UpdateScrollBars();
         return 0;

@@ -27,6 +27,10 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     HWND Handle() const { return handle_; }
+    // Destroys the window and its controls while the form's members, which
+    // the controls' classes point to, are still there: the owner calls it
+    // before deleting the form.
+    void DestroyHandle();
     // Makes the window visible in its designed state (maximised where the
     // description says so), brings it to the front and activates it. A
     // minimised window comes back in the state it had.
@@ -59,7 +63,7 @@ protected:
     // of its panels.
     HWND ParentOf(const ControlDescription& control) const;
     // A control of the program's own window classes, made by its class.
-    void AddOwnControl(const ControlDescription& control, HWND window) { windows_[&control] = window; }
+    void AddOwnControl(const ControlDescription& control, HWND window);
     // The control's font at the layout's scale, kept as long as the window.
     HFONT Font(const FontDescription& font);
     const LayoutScale& Scale() const { return scale_; }

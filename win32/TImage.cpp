@@ -72,7 +72,7 @@ void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
     handle_ = CreateWindowExW(0,
                               ClassName,
                               control.accessibleName,
-                              WS_CHILD | WS_VISIBLE,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                               bounds.left,
                               bounds.top,
                               bounds.right - bounds.left,

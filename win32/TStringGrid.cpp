@@ -2,6 +2,8 @@
 
 #include "copied_cells.h"
 #include "exceptions.h"
+#include "grid_accessible.h"
+#include "html_format.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -32,30 +34,6 @@ bool PutOnClipboard(UINT format, const void* data, std::size_t size)
         return true;
     GlobalFree(memory);
     return false;
-}
-
-// Ten digits, as the offsets of "HTML Format" are written.
-std::string Offset(std::size_t value)
-{
-    std::string digits = std::to_string(value);
-    return std::string(10 - std::min<std::size_t>(10, digits.size()), '0') + digits;
-}
-
-// Windows' "HTML Format": a header of byte offsets into the UTF-8 text that
-// follows it, around the document and the fragment (the table) in it.
-std::string ClipboardHtml(const std::string& document)
-{
-    constexpr std::string_view startMark = "<!--StartFragment-->", endMark = "<!--EndFragment-->";
-    std::string html = document;
-    html.insert(html.find("<body>") + std::strlen("<body>"), startMark);
-    html.insert(html.rfind("</body>"), endMark);
-    const auto header = [&html, &startMark, &endMark](std::size_t length) {
-        return "Version:0.9\r\nStartHTML:" + Offset(length) + "\r\nEndHTML:" + Offset(length + html.size())
-               + "\r\nStartFragment:" + Offset(length + html.find(startMark) + startMark.size())
-               + "\r\nEndFragment:" + Offset(length + html.rfind(endMark)) + "\r\n";
-    };
-    // The header's length does not depend on the offsets, which have ten digits each.
-    return header(header(0).size()) + html;
 }
 
 }  // namespace
@@ -102,6 +80,7 @@ void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bo
     }();
     (void)registered;
     font_ = font;
+    copyCaption_ = control.copyCaption;
     scale_ = scale;
     columns_ = control.columnCount;
     rows_ = control.rowCount;
@@ -238,7 +217,7 @@ void TStringGrid::CopySelection()
     // Windows' text on the clipboard ends its lines with CR LF.
     for (std::size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
         text.insert(at, 1, L'\r');
-    const std::string html = ClipboardHtml(CellsAsHtml(rows));
+    const std::string html = InHtmlFormat(CellsAsHtml(rows));
     static const UINT htmlFormat = RegisterClipboardFormatW(L"HTML Format");
     if (!OpenClipboard(handle_))
         return;
@@ -262,6 +241,39 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CONTEXTMENU: {
+        if (!*copyCaption_)
+            return DefWindowProcW(handle_, message, wParam, lParam);
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        // From the keyboard (the menu key, Shift+F10): below the current cell.
+        if (lParam == -1) {
+            const RECT cell = CellRectangle(current_.x, current_.y);
+            at = {cell.left, cell.bottom};
+            ClientToScreen(handle_, &at);
+        }
+        constexpr UINT_PTR CopyCommand = 1;
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, CopyCommand, copyCaption_);
+        const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, handle_, nullptr);
+        DestroyMenu(menu);
+        if (chosen == static_cast<BOOL>(CopyCommand))
+            CopySelection();
+        return 0;
+    }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+            if (!accessible_)
+                accessible_ = NewGridAccessible(this);
+            return LresultFromObject(IID_IAccessible, wParam, accessible_);
+        }
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    case WM_DESTROY:
+        if (accessible_) {
+            DisconnectGridAccessible(accessible_);
+            accessible_->Release();
+            accessible_ = nullptr;
+        }
+        return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         Repaint();

@@ -3,11 +3,12 @@
 // cells in its first column and row. The student moves the current cell and
 // selects a block of the other cells with the mouse, the arrow keys and
 // Shift, selects every one with Ctrl+A and copies the selected block with
-// Ctrl+C, as tab-separated text and as an HTML table (the shared rule of
-// grid_clipboard.h). No cell can be edited.
+// Ctrl+C or the context menu, as tab-separated text and as an HTML table
+// (copied_cells.h). No cell can be edited.
 #include "control_description.h"
 #include "layout_scale.h"
 
+#include <oleacc.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -91,6 +92,22 @@ public:
     const CellAccess Cells{this};
     const WidthAccess ColWidths{this};
 
+    // What screen readers read (grid_accessible.h).
+    int ColCount() const { return columns_; }
+    int RowCount() const { return rows_; }
+    const std::string& CellText(int column, int row) const
+    {
+        return texts_[static_cast<std::size_t>(row * columns_ + column)];
+    }
+    POINT CurrentCell() const { return current_; }
+    bool IsSelected(int column, int row) const
+    {
+        return column >= selection_.left && column <= selection_.right && row >= selection_.top
+               && row <= selection_.bottom;
+    }
+    // A cell's rectangle in the grid's client area.
+    RECT CellBounds(int column, int row) const { return CellRectangle(column, row); }
+
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
@@ -108,6 +125,8 @@ private:
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
+    // The context menu's one entry, which copies; none where empty.
+    const wchar_t* copyCaption_ = L"";
     LayoutScale scale_;
     int columns_ = 0, rows_ = 0, rowHeight_ = 0;
     std::vector<int> widths_;
@@ -116,6 +135,8 @@ private:
     POINT anchor_{1, 1};
     RECT selection_{1, 1, 1, 1};  // inclusive
     bool dragging_ = false;
+    // Made at the first request of a screen reader.
+    IAccessible* accessible_ = nullptr;
 };
 
 }  // namespace lab5

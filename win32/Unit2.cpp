@@ -33,6 +33,9 @@ TForm2::TForm2()
     Image1.Create(layout::Image1, ParentOf(layout::Image1), ScaledBounds(layout::Image1));
     AddOwnControl(layout::Image1, Image1.Handle());
     Label1 = AddLabel(layout::Label1);
+    // The title lies on the picture: above it among the panel's windows,
+    // which paint in the description's order.
+    SetWindowPos(Label1, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Panel2.Create(layout::Panel2, ParentOf(layout::Panel2), ScaledBounds(layout::Panel2), Scale());
     AddOwnControl(layout::Panel2, Panel2.Handle());
     Memo1 = AddControl(layout::Memo1,

@@ -39,7 +39,9 @@ struct ControlDescription {
     // Relative to the parent's client area.
     int left, top, width, height;
     const wchar_t* text;
+    // What screen readers say of the control, where its own text does not.
     const wchar_t* accessibleName;
+    const wchar_t* accessibleDescription;
     FontDescription font;
     int fontColour;
     int colour;
@@ -52,6 +54,8 @@ struct ControlDescription {
     int rowHeight;
     // The picture's resource name: its file in resources/.
     const wchar_t* picture;
+    // The caption of a grid's context menu entry that copies the selection.
+    const wchar_t* copyCaption;
 };
 
 }  // namespace lab5

@@ -4,15 +4,11 @@ namespace lab5 {
 
 namespace {
 
-// The forms' own font, from which no control takes its font: the reference
-// of the layout's scale.
-constexpr wchar_t FormFontFamily[] = L"MS Sans Serif";
-constexpr int FormFontHeight = -11;
 constexpr int DesignedPixelsPerInch = 96;
 
 // Windows 10's per-window density, where the system has it; Windows 7 and 8
 // have one density for the whole desktop.
-UINT WindowPixelsPerInch(HWND window, HDC screen)
+UINT WindowPixelsPerInch(HWND window)
 {
     using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
     static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
@@ -20,40 +16,21 @@ UINT WindowPixelsPerInch(HWND window, HDC screen)
     if (window && getDpiForWindow)
         if (const UINT dpi = getDpiForWindow(window); dpi > 0)
             return dpi;
-    return static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : DesignedPixelsPerInch;
 }
 
 }  // namespace
 
 LayoutScale ScreenLayoutScale(HWND window)
 {
-    HDC screen = GetDC(nullptr);
-    const int height =
-        MulDiv(FormFontHeight, static_cast<int>(WindowPixelsPerInch(window, screen)), DesignedPixelsPerInch);
-    HFONT font = CreateFontW(height,
-                             0,
-                             0,
-                             0,
-                             FW_NORMAL,
-                             FALSE,
-                             FALSE,
-                             FALSE,
-                             DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE,
-                             FormFontFamily);
-    HGDIOBJ previous = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    const bool measured = GetTextMetricsW(screen, &metrics) != 0;
-    SelectObject(screen, previous);
-    DeleteObject(font);
-    ReleaseDC(nullptr, screen);
-    LayoutScale scale;
-    if (measured && metrics.tmHeight > 0)
-        scale.textHeight = metrics.tmHeight;
-    return scale;
+    // The form font (MS Sans Serif, -11) has text 13 pixels high at 96 pixels
+    // per inch, and its height grows with the density. Its text height is
+    // reckoned so rather than measured, as the font's stand-ins (wine's among
+    // them) are a pixel lower or higher than the font itself.
+    return {MulDiv(DesignedTextHeight, static_cast<int>(WindowPixelsPerInch(window)), DesignedPixelsPerInch)};
 }
 
 }  // namespace lab5

@@ -71,6 +71,7 @@ def control(widget, parent):
         ("left", left), ("top", top), ("width", width), ("height", height),
         ("text", wide(text)),
         ("accessibleName", wide(optional_text(widget, "accessibleName"))),
+        ("accessibleDescription", wide(optional_text(widget, "accessibleDescription"))),
         ("font", "{%s, %d, %s, %s}" % (wide(font["family"]), -font["height"],
                                        str(font["bold"]).lower(), str(font["italic"]).lower())
          if font else "{}"),
@@ -83,6 +84,7 @@ def control(widget, parent):
         ("rowCount", optional_number(widget, "RowCount")),
         ("rowHeight", optional_number(widget, "DefaultRowHeight")),
         ("picture", wide(optional_text(widget, "Picture").removeprefix(":/"))),
+        ("copyCaption", wide(optional_text(widget, "CopyCaption"))),
     ]
     body = "".join("\n    .%s = %s," % (name, value) for name, value in fields)
     return "inline constexpr ControlDescription %s{%s\n};\n" % (widget.name, body)

@@ -141,34 +141,6 @@ void ExpectTable(const std::wstring& copied, const KeyTable& key)
     EXPECT_NE(fragment.find(AsHtmlRows(key)), std::string::npos) << fragment;
 }
 
-// The text height of the forms' font, MS Sans Serif of 8 points, on this
-// screen: the windows' layout scales with it.
-int FormTextHeight()
-{
-    HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontW(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72),
-                             0,
-                             0,
-                             0,
-                             FW_NORMAL,
-                             FALSE,
-                             FALSE,
-                             FALSE,
-                             DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY,
-                             DEFAULT_PITCH,
-                             L"MS Sans Serif");
-    HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    DeleteObject(font);
-    ReleaseDC(nullptr, screen);
-    return metrics.tmHeight;
-}
-
 // Each run starts from the separator the test names, whatever the prefix
 // had before.
 class Lab5Exe : public testing::Test {
@@ -190,9 +162,11 @@ TEST_F(Lab5Exe, StartsWithTheEntryWindowAloneCentredOnTopFocusOnTheButton)
     EXPECT_FALSE(IsWindowVisible(lab5.labWork));
     EXPECT_EQ(lab5.run.Windows(L"TApplication").size(), 1u);
 
-    // 534 x 277 for a form text height of 13 pixels, scaled to this
-    // screen's: wine's stand-in for MS Sans Serif is 12 pixels high.
-    const int width = MulDiv(534, FormTextHeight(), 13), height = MulDiv(277, FormTextHeight(), 13);
+    // 534 x 277 at 96 pixels per inch, scaled to this screen's density.
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const int width = MulDiv(534, pixelsPerInch, 96), height = MulDiv(277, pixelsPerInch, 96);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const RECT rect = WindowRect(lab5.entry);
@@ -213,11 +187,22 @@ TEST_F(Lab5Exe, AFailedPressShowsTheErrorBoxAndTheEntryWindowTakesTheNextNumber)
 {
     Lab5Run lab5;
     lab5.Press(L"abc");
-    ShownBox(lab5.run);
+    HWND box = ShownBox(lab5.run);
     EXPECT_TRUE(IsWindowVisible(lab5.labWork)) << "the lab-work window is not shown behind the box";
     EXPECT_FALSE(IsWindowEnabled(lab5.entry)) << "the entry window takes input while the box is open";
     EXPECT_FALSE(IsWindowEnabled(lab5.labWork)) << "the lab-work window takes input while the box is open";
     EXPECT_FALSE(IsTopmost(lab5.entry)) << "the entry window stays on top over the box";
+    // Ctrl+C on the box copies its text, as on every message box.
+    EmptyTheClipboard();
+    WaitFor("the error box to be active", [&] { return GetForegroundWindow() == box; });
+    PressKeys({VK_CONTROL, 'C'});
+    WaitFor(
+        "the box's text on the clipboard",
+        [&] {
+            const std::optional<std::wstring> text = ClipboardText();
+            return text && text->find(AbcMessage) != std::wstring::npos;
+        },
+        [] { return "; it holds \"" + Narrow(ClipboardText().value_or(L"")) + "\""; });
     lab5.ExpectErrorBox(L"lab5", AbcMessage);
     WaitFor("the entry window back on top", [&] { return IsTopmost(lab5.entry) && IsWindowEnabled(lab5.entry); });
     WaitFor("the lab-work window to be active again",

@@ -1,0 +1,76 @@
+#include "error_box_copy.h"
+
+#include <cstring>
+
+namespace lab5 {
+
+namespace {
+
+constexpr std::wstring_view Rule = L"---------------------------\r\n";
+
+// The box being shown; one at a time, on the one thread.
+std::wstring boxCaption;
+std::wstring boxText;
+
+std::wstring WithWindowsLineEnds(const std::wstring& text)
+{
+    std::wstring lines;
+    for (const wchar_t character : text) {
+        if (character == L'\n')
+            lines += L'\r';
+        lines += character;
+    }
+    return lines;
+}
+
+void CopyBox(HWND box)
+{
+    wchar_t button[64] = L"";
+    GetDlgItemTextW(box, IDOK, button, 64);
+    std::wstring text(Rule);
+    text += boxCaption + L"\r\n";
+    text += Rule;
+    text += WithWindowsLineEnds(boxText) + L"\r\n";
+    text += Rule;
+    text += std::wstring(button) + L"   \r\n";
+    text += Rule;
+    if (!OpenClipboard(box))
+        return;
+    EmptyClipboard();
+    const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size)) {
+        std::memcpy(GlobalLock(memory), text.c_str(), size);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+}  // namespace
+
+ErrorBoxCopy::ErrorBoxCopy(std::wstring caption, std::wstring text)
+{
+    boxCaption = std::move(caption);
+    boxText = std::move(text);
+    hook_ = SetWindowsHookExW(WH_MSGFILTER, Filter, nullptr, GetCurrentThreadId());
+}
+
+ErrorBoxCopy::~ErrorBoxCopy()
+{
+    if (hook_)
+        UnhookWindowsHookEx(hook_);
+}
+
+LRESULT CALLBACK ErrorBoxCopy::Filter(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN
+        && (message->wParam == 'C' || message->wParam == VK_INSERT) && (GetKeyState(VK_CONTROL) & 0x8000)) {
+        CopyBox(GetAncestor(message->hwnd, GA_ROOT));
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace lab5
