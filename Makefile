@@ -98,16 +98,13 @@ bench:
 
 # Times lab5.exe's start-up under wine and its peak working set against the
 # same entry window written in plain Win32, alternated on a virtual display
-# (bench/win32/run), in the Windows build folder of 'scripts/test-cross
-# windows'.
-WINDOWS_BUILD = build-windows
+# (bench/win32/run), in the Windows build folder, build-windows.
 .PHONY: bench-windows
 bench-windows:
 	@bash scripts/setup cross
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DLAB5_WITH_QT=OFF \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-w64-mingw32.cmake $(CMAKE_FLAGS)
-	cmake --build $(WINDOWS_BUILD) --target lab5 lab5_startup_bench entry_window_baseline
-	bash bench/win32/run $(WINDOWS_BUILD)
+	bash scripts/configure-cross windows
+	cmake --build build-windows --target lab5 lab5_startup_bench entry_window_baseline
+	bash bench/win32/run build-windows
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
