@@ -123,12 +123,17 @@ int wmain(int argc, wchar_t* argv[])
     }
     const double time[2] = {Median(times[0]), Median(times[1])};
     const double peak[2] = {Median(memory[0]), Median(memory[1])};
-    std::printf("%-30s%14s%18s\n",
+    std::printf("%-30s%16s%24s\n",
                 ("start-up, median of " + std::to_string(runs)).c_str(),
                 "to shown, ms",
                 "peak working set, MB");
-    std::printf("%-30s%14.1f%18.1f\n", "entry window in plain Win32", time[0], peak[0]);
-    std::printf("%-30s%14.1f%18.1f\n", "lab5.exe", time[1], peak[1]);
-    std::printf("%-30s%13.2fx%17.2fx\n", "lab5.exe / plain Win32", time[1] / time[0], peak[1] / peak[0]);
+    std::printf("%-30s%16.1f%24.1f\n", "entry window in plain Win32", time[0], peak[0]);
+    std::printf("%-30s%16.1f%24.1f\n", "lab5.exe", time[1], peak[1]);
+    const double ratios[2] = {time[1] / time[0], peak[1] / peak[0]};
+    std::printf("%-30s%15.2fx%23.2fx\n", "lab5.exe / plain Win32", ratios[0], ratios[1]);
+    if (ratios[0] > 1.1)
+        std::printf("time above the 1.1x goal\n");
+    if (ratios[1] > 1.1)
+        std::printf("memory above the 1.1x goal\n");
     return 0;
 }
