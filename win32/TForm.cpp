@@ -4,6 +4,7 @@
 #include "accessible_texts.h"
 #include "caught_exception.h"
 #include "centred_position.h"
+#include "creation_failure.h"
 #include "out_of_memory.h"
 
 #include <algorithm>
@@ -44,7 +45,6 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
     windowClass.lpszClassName = className;
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw Exception("Cannot register window class");
-    background_ = CreateSolidBrush(static_cast<COLORREF>(description.colour));
     handle_ = CreateWindowExW(description.stayOnTop ? WS_EX_TOPMOST | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT,
                               className,
                               description.caption,
@@ -58,7 +58,10 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
                               GetModuleHandleW(nullptr),
                               this);
     if (!handle_)
-        throw Exception("Cannot create window");
+        CannotCreate(className);
+    // Made once the window is there, so that a failed construction leaves
+    // nothing behind; the window is hidden until then and paints nothing.
+    background_ = CreateSolidBrush(static_cast<COLORREF>(description.colour));
 }
 
 TForm::~TForm()
@@ -198,7 +201,7 @@ HWND TForm::AddControl(const ControlDescription& control, const wchar_t* windowC
                                   GetModuleHandleW(nullptr),
                                   this);
     if (!window)
-        throw Exception("Cannot create control");
+        CannotCreate(control.name);
     if (control.font.family)
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.font)), FALSE);
     // A control with no colour of its own takes its parent's: the window's,

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "creation_failure.h"
 #include "exceptions.h"
 
 #include <wincodec.h>
@@ -82,7 +83,7 @@ void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
                               module,
                               this);
     if (!handle_)
-        throw Exception("Cannot create image");
+        CannotCreate(control.name);
 }
 
 void TImage::Paint(HDC dc) const

@@ -1,6 +1,6 @@
 #include "TPanel.h"
 
-#include "exceptions.h"
+#include "creation_failure.h"
 
 namespace lab5 {
 
@@ -55,7 +55,7 @@ void TPanel::Create(const ControlDescription& control, HWND parent, RECT bounds,
                               GetModuleHandleW(nullptr),
                               this);
     if (!handle_)
-        throw Exception("Cannot create panel");
+        CannotCreate(control.name);
 }
 
 void TPanel::Paint(HDC dc) const

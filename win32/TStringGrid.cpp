@@ -1,13 +1,13 @@
 #include "TStringGrid.h"
 
+#include "clipboard.h"
 #include "copied_cells.h"
-#include "exceptions.h"
+#include "creation_failure.h"
 #include "grid_accessible.h"
 #include "html_format.h"
 #include "wide_text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace lab5 {
 
@@ -21,19 +21,6 @@ constexpr int TextOffset = 2;
 bool Pressed(int key)
 {
     return (GetKeyState(key) & 0x8000) != 0;
-}
-
-bool PutOnClipboard(UINT format, const void* data, std::size_t size)
-{
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!memory)
-        return false;
-    std::memcpy(GlobalLock(memory), data, size);
-    GlobalUnlock(memory);
-    if (SetClipboardData(format, memory))
-        return true;
-    GlobalFree(memory);
-    return false;
 }
 
 }  // namespace
@@ -100,7 +87,7 @@ void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bo
                               GetModuleHandleW(nullptr),
                               this);
     if (!handle_)
-        throw Exception("Cannot create grid");
+        CannotCreate(control.name);
 }
 
 RECT TStringGrid::CellRectangle(int column, int row) const
@@ -213,10 +200,7 @@ void TStringGrid::CopySelection()
         for (int column = selection_.left; column <= selection_.right; ++column)
             texts.push_back(Text(column, row));
     }
-    std::wstring text = Widened(CellsAsPlainText(rows));
-    // Windows' text on the clipboard ends its lines with CR LF.
-    for (std::size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
-        text.insert(at, 1, L'\r');
+    const std::wstring text = WithWindowsLineEnds(Widened(CellsAsPlainText(rows)));
     const std::string html = InHtmlFormat(CellsAsHtml(rows));
     static const UINT htmlFormat = RegisterClipboardFormatW(L"HTML Format");
     if (!OpenClipboard(handle_))

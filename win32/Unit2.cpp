@@ -2,27 +2,12 @@
 
 #include "Unit1.h"
 #include "measurement_table.h"
+#include "wide_text.h"
 #include "window_layouts.h"
 
 namespace lab5 {
 
 TForm2* Form2 = nullptr;
-
-namespace {
-
-// The edit control ends its lines with CR LF.
-std::wstring WithWindowsLineEnds(std::wstring_view text)
-{
-    std::wstring lines;
-    for (const wchar_t character : text) {
-        if (character == L'\n')
-            lines += L'\r';
-        lines += character;
-    }
-    return lines;
-}
-
-}  // namespace
 
 TForm2::TForm2()
     : TForm(Form2Layout::Form, ClassName)

@@ -1,6 +1,7 @@
 #include "error_box_copy.h"
 
-#include <cstring>
+#include "clipboard.h"
+#include "wide_text.h"
 
 namespace lab5 {
 
@@ -11,17 +12,6 @@ constexpr std::wstring_view Rule = L"---------------------------\r\n";
 // The box being shown; one at a time, on the one thread.
 std::wstring boxCaption;
 std::wstring boxText;
-
-std::wstring WithWindowsLineEnds(const std::wstring& text)
-{
-    std::wstring lines;
-    for (const wchar_t character : text) {
-        if (character == L'\n')
-            lines += L'\r';
-        lines += character;
-    }
-    return lines;
-}
 
 void CopyBox(HWND box)
 {
@@ -37,13 +27,7 @@ void CopyBox(HWND box)
     if (!OpenClipboard(box))
         return;
     EmptyClipboard();
-    const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size)) {
-        std::memcpy(GlobalLock(memory), text.c_str(), size);
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_UNICODETEXT, memory))
-            GlobalFree(memory);
-    }
+    PutOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
     CloseClipboard();
 }
 

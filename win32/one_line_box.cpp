@@ -1,5 +1,6 @@
 #include "one_line_box.h"
 
+#include "clipboard.h"
 #include "line_breaks.h"
 
 #include <algorithm>
@@ -10,20 +11,6 @@ namespace lab5 {
 namespace {
 
 constexpr wchar_t EditProcedureProperty[] = L"lab5.EditProcedure";
-
-std::wstring ClipboardText(HWND owner)
-{
-    std::wstring text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = characters;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
-}
 
 LRESULT CALLBACK OneLineProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -25,4 +25,15 @@ std::string Narrowed(std::wstring_view utf16)
     return narrow;
 }
 
+std::wstring WithWindowsLineEnds(std::wstring_view text)
+{
+    std::wstring lines;
+    for (const wchar_t character : text) {
+        if (character == L'\n')
+            lines += L'\r';
+        lines += character;
+    }
+    return lines;
+}
+
 }  // namespace lab5
