@@ -63,7 +63,7 @@ std::string RunKey(const std::wstring& lab5Key, const std::wstring& arguments)
 {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0))
+    if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 65536))
         Fail("making a pipe for lab5-key");
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW startup{};
@@ -89,18 +89,26 @@ std::string RunKey(const std::wstring& lab5Key, const std::wstring& arguments)
         CloseHandle(readEnd);
         Fail("starting " + Narrow(lab5Key) + ": error " + std::to_string(GetLastError()));
     }
+    // The table of one entry fits the pipe's buffer, so the key can end
+    // before its output is read, and the wait is bounded.
+    const DWORD waited = WaitForSingleObject(process.hProcess, 30000);
+    if (waited != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, 10000);
+    }
     std::string output;
     char buffer[4096];
     DWORD read = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    while (waited == WAIT_OBJECT_0 && ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0)
         output.append(buffer, read);
     CloseHandle(readEnd);
-    const DWORD waited = WaitForSingleObject(process.hProcess, 30000);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    if (waited != WAIT_OBJECT_0 || code != 0)
+    if (waited != WAIT_OBJECT_0)
+        Fail("lab5-key " + Narrow(arguments) + " did not end within 30 s");
+    if (code != 0)
         Fail("lab5-key " + Narrow(arguments) + " ended with " + std::to_string(code));
     return output;
 }
