@@ -238,6 +238,23 @@ TEST_F(Lab5Exe, AnOverflowShowsItsBoxAndTheNextPressGoesOnFromIt)
     lab5.CloseWithAltF4(lab5.labWork);
 }
 
+// A press after a failed one while the student has minimised the lab-work
+// window, with its minimise button, brings it back maximised.
+TEST_F(Lab5Exe, APressBringsTheMinimisedLabWorkWindowBackMaximised)
+{
+    Lab5Run lab5;
+    lab5.Press(L"abc");
+    lab5.ExpectErrorBox(L"lab5", AbcMessage);
+    PostMessageW(lab5.labWork, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    WaitFor("the lab-work window to be minimised", [&] { return IsIconic(lab5.labWork) != FALSE; });
+    lab5.Press(L"37");
+    WaitFor("the lab-work window to come back", [&] { return !IsIconic(lab5.labWork); });
+    const KeyTable key = KeyTableOf(RunKey(lab5Key, L"--format tsv --separator . --after-failed abc -- 37"), "37");
+    ExpectTable(lab5.CopiedTable(), key);
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
 // The separator of the regional settings at start; one that cannot stand in
 // a number (a digit, a space) gives ".".
 TEST_F(Lab5Exe, TheTableUsesTheRegionalSeparator)
