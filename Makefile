@@ -96,6 +96,16 @@ bench:
 	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/key_page_bench.mjs
 	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/lighthouse.mjs
 
+# Times lab5.exe's start-up under wine and its peak working set against the
+# same entry window written in plain Win32, alternated on a virtual display
+# (bench/win32/run), in the Windows build folder, build-windows.
+.PHONY: bench-windows
+bench-windows:
+	@bash scripts/setup cross
+	bash scripts/configure-cross windows
+	cmake --build build-windows --target lab5 lab5_startup_bench entry_window_baseline
+	bash bench/win32/run build-windows
+
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
 # failure status. Leaks that system libraries keep are in sanitize/lsan.supp;

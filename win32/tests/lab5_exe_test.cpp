@@ -1,0 +1,334 @@
+// lab5.exe used as a student uses it, through Windows' own calls: windows
+// found by enumeration, keys and clicks through the input queue, the table
+// read back from the clipboard. The tables expected come from the answer
+// key. Run under wine by run_on_virtual_display.sh, which gives each test a
+// display, a copy of a prepared prefix and a server of its own.
+#include "answer_key.h"
+#include "clipboard_reading.h"
+#include "message_box_reading.h"
+#include "program_run.h"
+#include "regional_settings.h"
+#include "user_input.h"
+#include "utf8.h"
+#include "waiting.h"
+#include "window_reading.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace lab5::driver;
+
+namespace {
+
+// From the command line: lab5.exe, the committed answer key's folder and
+// lab5-key.exe of the same build.
+std::wstring lab5Exe;
+std::wstring keyFolder;
+std::wstring lab5Key;
+
+const wchar_t EntryCaption[] = L"Лабораторная работа № 5. Ввод номера";
+const wchar_t LabWorkCaption[] = L"ЛАБОРАТОРНАЯ РАБОТА № 5";
+const wchar_t AbcMessage[] = L"'abc' is not a valid floating point value.";
+const wchar_t OverflowMessage[] = L"Floating point overflow.";
+const std::vector<std::wstring> OkOnly{L"OK"};
+
+// An error box, a window of the dialog class, shown by the program.
+HWND ShownBox(const ProgramRun& run)
+{
+    HWND box = nullptr;
+    WaitFor("the error box", [&] {
+        for (HWND window : run.Windows(L"#32770"))
+            if (IsWindowVisible(window))
+                box = window;
+        return box != nullptr || run.HasEnded();
+    });
+    if (box == nullptr)
+        Fail("the program ended instead of showing the error box");
+    return box;
+}
+
+// The started program at its entry window, as it is before the student
+// does anything.
+class Lab5Run {
+public:
+    explicit Lab5Run(const std::wstring& executable = lab5Exe)
+        : run(executable)
+    {
+        entry = run.Window(L"TForm1");
+        WaitFor("the entry window to show", [&] { return IsWindowVisible(entry) != FALSE; });
+        edit = ChildOfClass(entry, L"Edit");
+        button = ChildOfClass(entry, L"Button");
+        if (edit == nullptr || button == nullptr)
+            Fail("the entry window has no Edit and Button controls");
+        // Made after the entry window has shown, with its table labelled.
+        labWork = run.Window(L"TForm2");
+        WaitFor("the table (TStringGrid) in the lab-work window",
+                [&] { return (table = ChildOfClass(labWork, L"TStringGrid")) != nullptr; });
+    }
+
+    // Types the text over Edit1's and clicks the button.
+    void Press(const std::wstring& text)
+    {
+        BringToFront(entry);
+        Click(edit);
+        WaitFor(
+            "the focus in the entry box",
+            [&] { return FocusOfThread(run.ThreadId()) == edit; },
+            [&] { return "; it is in a window of class " + Narrow(ClassName(FocusOfThread(run.ThreadId()))); });
+        PressKeys({VK_CONTROL, 'A'});
+        Type(text);
+        WaitFor(
+            "the entry box to hold \"" + Narrow(text) + "\"",
+            [&] { return WindowText(edit) == text; },
+            [&] { return "; it holds \"" + Narrow(WindowText(edit)) + "\""; });
+        Click(button);
+    }
+
+    // Expects the error box with the message, then closes it with Enter.
+    void ExpectErrorBox(const std::wstring& caption, const std::wstring& message)
+    {
+        HWND box = ShownBox(run);
+        const MessageBoxSeen seen = ReadMessageBox(box);
+        EXPECT_EQ(Narrow(seen.caption), Narrow(caption));
+        EXPECT_EQ(Narrow(seen.text), Narrow(message));
+        EXPECT_EQ(seen.buttons, OkOnly);
+        EXPECT_TRUE(seen.stopIcon) << "the box shows no stop icon";
+        WaitFor("the error box to be active", [&] { return GetForegroundWindow() == box; });
+        PressKeys({VK_RETURN});
+        WaitFor("the error box to close", [&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    }
+
+    // Expects the press to have shown the filled table: the lab-work window
+    // maximised, the entry window gone. Copies the whole table.
+    std::wstring CopiedTable()
+    {
+        WaitFor("the lab-work window to show maximised", [&] { return IsWindowVisible(labWork) && IsZoomed(labWork); });
+        WaitFor("the entry window to go", [&] { return !IsWindowVisible(entry); });
+        EmptyTheClipboard();
+        BringToFront(labWork);
+        Click(table);
+        WaitFor("the focus in the table", [&] { return FocusOfThread(run.ThreadId()) == table; });
+        PressKeys({VK_CONTROL, 'A'});
+        PressKeys({VK_CONTROL, 'C'});
+        WaitFor("the table's text on the clipboard", [] { return ClipboardText().has_value(); });
+        return *ClipboardText();
+    }
+
+    // Closes the window as a student does, with Alt+F4 on it.
+    void CloseWithAltF4(HWND window)
+    {
+        BringToFront(window);
+        PressKeys({VK_MENU, VK_F4});
+        EXPECT_EQ(run.ExitCode(StepTimeout), 0u);
+    }
+
+    ProgramRun run;
+    HWND entry, edit, button, labWork, table = nullptr;
+};
+
+KeyTable CommittedKey(const wchar_t* file, const std::string& entry)
+{
+    return KeyTableOf(FileText(keyFolder + L"\\" + file), entry);
+}
+
+void ExpectTable(const std::wstring& copied, const KeyTable& key)
+{
+    EXPECT_EQ(Narrow(copied), Narrow(AsCopiedText(key)));
+    const std::optional<std::string> html = ClipboardHtml();
+    ASSERT_TRUE(html.has_value()) << "no HTML Format on the clipboard";
+    const std::string fragment = HtmlFragment(*html);
+    EXPECT_NE(fragment.find("<table"), std::string::npos) << fragment;
+    EXPECT_NE(fragment.find(AsHtmlRows(key)), std::string::npos) << fragment;
+}
+
+// Each run starts from the separator the test names, whatever the prefix
+// had before.
+class Lab5Exe : public testing::Test {
+protected:
+    void SetUp() override { WriteDecimalSeparator(L"."); }
+};
+
+// Only the entry window shows, centred on the work area and on top, with
+// the focus on its button; the lab-work window exists hidden; closing the
+// entry window ends the program with 0.
+TEST_F(Lab5Exe, StartsWithTheEntryWindowAloneCentredOnTopFocusOnTheButton)
+{
+    Lab5Run lab5;
+    EXPECT_EQ(Narrow(WindowText(lab5.entry)), Narrow(EntryCaption));
+    EXPECT_EQ(Narrow(WindowText(lab5.labWork)), Narrow(LabWorkCaption));
+    EXPECT_EQ(Narrow(WindowText(lab5.edit)), "1");
+    EXPECT_EQ(Narrow(WindowText(lab5.button)), Narrow(L"ВВОД"));
+    EXPECT_EQ(lab5.run.ShownWindows(), std::vector<HWND>{lab5.entry}) << "more than the entry window shows";
+    EXPECT_FALSE(IsWindowVisible(lab5.labWork));
+    EXPECT_EQ(lab5.run.Windows(L"TApplication").size(), 1u);
+
+    // 534 x 277 at 96 pixels per inch, scaled to this screen's density.
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const int width = MulDiv(534, pixelsPerInch, 96), height = MulDiv(277, pixelsPerInch, 96);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT rect = WindowRect(lab5.entry);
+    EXPECT_EQ(rect.right - rect.left, width);
+    EXPECT_EQ(rect.bottom - rect.top, height);
+    EXPECT_EQ(rect.left, work.left + std::max(0L, (work.right - work.left - width) / 2));
+    EXPECT_EQ(rect.top, work.top + std::max(0L, (work.bottom - work.top - height) / 2));
+    EXPECT_TRUE(IsTopmost(lab5.entry));
+    WaitFor("the focus on the button", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.button; });
+
+    lab5.CloseWithAltF4(lab5.entry);
+}
+
+// abc fails in the first trial: the box, modal, with the entry window's
+// stay-on-top standing suspended; after OK the entry window is on top and
+// takes 37, whose table is the key's after the failed press.
+TEST_F(Lab5Exe, AFailedPressShowsTheErrorBoxAndTheEntryWindowTakesTheNextNumber)
+{
+    Lab5Run lab5;
+    lab5.Press(L"abc");
+    HWND box = ShownBox(lab5.run);
+    EXPECT_TRUE(IsWindowVisible(lab5.labWork)) << "the lab-work window is not shown behind the box";
+    EXPECT_FALSE(IsWindowEnabled(lab5.entry)) << "the entry window takes input while the box is open";
+    EXPECT_FALSE(IsWindowEnabled(lab5.labWork)) << "the lab-work window takes input while the box is open";
+    EXPECT_FALSE(IsTopmost(lab5.entry)) << "the entry window stays on top over the box";
+    // Ctrl+C on the box copies its text, as on every message box.
+    EmptyTheClipboard();
+    WaitFor("the error box to be active", [&] { return GetForegroundWindow() == box; });
+    PressKeys({VK_CONTROL, 'C'});
+    WaitFor(
+        "the box's text on the clipboard",
+        [&] {
+            const std::optional<std::wstring> text = ClipboardText();
+            return text && text->find(AbcMessage) != std::wstring::npos;
+        },
+        [] { return "; it holds \"" + Narrow(ClipboardText().value_or(L"")) + "\""; });
+    lab5.ExpectErrorBox(L"lab5", AbcMessage);
+    WaitFor("the entry window back on top", [&] { return IsTopmost(lab5.entry) && IsWindowEnabled(lab5.entry); });
+    WaitFor("the lab-work window to be active again",
+            [&] { return ActiveOfThread(lab5.run.ThreadId()) == lab5.labWork; });
+
+    lab5.Press(L"37");
+    const KeyTable key = KeyTableOf(RunKey(lab5Key, L"--format tsv --separator . --after-failed abc -- 37"), "37");
+    ExpectTable(lab5.CopiedTable(), key);
+    lab5.CloseWithAltF4(lab5.labWork);
+}
+
+// 37 at once gives the committed key's table; closing the lab-work window
+// ends the program with 0.
+TEST_F(Lab5Exe, APressWith37FillsTheKeysTable)
+{
+    Lab5Run lab5;
+    lab5.Press(L"37");
+    ExpectTable(lab5.CopiedTable(), CommittedKey(L"full_stop.tsv", "37"));
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// An overflow fails after the first value is drawn: the next press goes on
+// from there, as the key's tables after a failed 1E4932 give it.
+TEST_F(Lab5Exe, AnOverflowShowsItsBoxAndTheNextPressGoesOnFromIt)
+{
+    WriteDecimalSeparator(L",");
+    Lab5Run lab5;
+    lab5.Press(L"1E4932");
+    lab5.ExpectErrorBox(L"lab5", OverflowMessage);
+    lab5.Press(L"37");
+    ExpectTable(lab5.CopiedTable(), CommittedKey(L"after_failed.tsv", "37"));
+    lab5.CloseWithAltF4(lab5.labWork);
+}
+
+// A press after a failed one while the student has minimised the lab-work
+// window, with its minimise button, brings it back maximised.
+TEST_F(Lab5Exe, APressBringsTheMinimisedLabWorkWindowBackMaximised)
+{
+    Lab5Run lab5;
+    lab5.Press(L"abc");
+    lab5.ExpectErrorBox(L"lab5", AbcMessage);
+    PostMessageW(lab5.labWork, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    WaitFor("the lab-work window to be minimised", [&] { return IsIconic(lab5.labWork) != FALSE; });
+    lab5.Press(L"37");
+    WaitFor("the lab-work window to come back", [&] { return !IsIconic(lab5.labWork); });
+    const KeyTable key = KeyTableOf(RunKey(lab5Key, L"--format tsv --separator . --after-failed abc -- 37"), "37");
+    ExpectTable(lab5.CopiedTable(), key);
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// The separator of the regional settings at start; one that cannot stand in
+// a number (a digit, a space) gives ".".
+TEST_F(Lab5Exe, TheTableUsesTheRegionalSeparator)
+{
+    const struct {
+        const wchar_t* setting;
+        const wchar_t* key;
+    } cases[] = {{L",", L"comma.tsv"}, {L"5", L"full_stop.tsv"}, {L" ", L"full_stop.tsv"}};
+    for (const auto& setting : cases) {
+        SCOPED_TRACE("sDecimal \"" + Narrow(setting.setting) + "\"");
+        WriteDecimalSeparator(setting.setting);
+        Lab5Run lab5;
+        lab5.Press(L"37");
+        ExpectTable(lab5.CopiedTable(), CommittedKey(setting.key, "37"));
+        PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+        EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+    }
+}
+
+// Changed while the program runs, the separator reaches the next press
+// through the settings-change broadcast. Disabled under wine: wine 8 keeps
+// a program's regional settings as it first read them, renewed only by the
+// program's own SetLocaleInfo, so no program there sees another's change.
+// On Windows run it with --gtest_also_run_disabled_tests.
+TEST_F(Lab5Exe, DISABLED_ASettingsChangeGivesTheNextPressTheNewSeparator)
+{
+    Lab5Run lab5;
+    lab5.Press(L"abc");
+    lab5.ExpectErrorBox(L"lab5", AbcMessage);
+    ChangeDecimalSeparator(L",");
+    lab5.Press(L"37");
+    ExpectTable(lab5.CopiedTable(), CommittedKey(L"comma.tsv", "37"));
+    lab5.CloseWithAltF4(lab5.labWork);
+}
+
+// The title, the boxes' caption, is the executable's name up to its first
+// full stop, its first character as it is and the others in lower case.
+TEST_F(Lab5Exe, TheBoxCaptionIsTheTitleFromTheExecutablesName)
+{
+    wchar_t temporary[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, temporary);
+    const struct {
+        const wchar_t* name;
+        const wchar_t* title;
+    } cases[] = {{L"LAB5.EXE", L"Lab5"}, {L"lab.work.exe", L"lab"}};
+    for (const auto& copy : cases) {
+        SCOPED_TRACE(Narrow(copy.name));
+        const std::wstring path = std::wstring(temporary) + copy.name;
+        ASSERT_TRUE(CopyFileW(lab5Exe.c_str(), path.c_str(), FALSE)) << "copying lab5.exe: " << GetLastError();
+        {
+            Lab5Run renamed(path);
+            renamed.Press(L"abc");
+            renamed.ExpectErrorBox(copy.title, AbcMessage);
+            PostMessageW(renamed.entry, WM_CLOSE, 0, 0);
+            EXPECT_EQ(renamed.run.ExitCode(StepTimeout), 0u);
+        }
+        DeleteFileW(path.c_str());
+    }
+}
+
+}  // namespace
+
+// Usage: lab5_exe_test [GoogleTest flags] LAB5_EXE KEY_REFERENCE_FOLDER LAB5_KEY_EXE
+int wmain(int argc, wchar_t* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: lab5_exe_test [GoogleTest flags] LAB5_EXE KEY_REFERENCE_FOLDER LAB5_KEY_EXE\n");
+        return 2;
+    }
+    lab5Exe = argv[1];
+    keyFolder = argv[2];
+    lab5Key = argv[3];
+    // A failed step throws; GoogleTest reports its message as the test's
+    // failure, and the runs of the test's scope end their programs.
+    return RUN_ALL_TESTS();
+}
