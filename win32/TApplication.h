@@ -5,7 +5,9 @@
 // escapes a handler in the error box, refreshes the decimal separator when
 // the system's settings change and ends the program when the main window
 // closes.
+#include "caught_exception.h"
 #include "exceptions.h"
+#include "out_of_memory.h"
 
 #include <functional>
 #include <memory>
@@ -45,6 +47,11 @@ public:
 
     // Cancels any mouse capture and shows the error.
     void HandleException(const Exception& error);
+    // A window message handled inside the guard: an error that escapes the
+    // handler goes to HandleException, and the message gives 0; a failed
+    // allocation ends the program. Nothing is thrown back into Windows.
+    template<class Handler>
+    LRESULT Guarded(Handler&& handle);
     // The error box: MessageBoxW with the stop icon and one OK, the title as
     // caption, the text as ErrorBoxText gives it. Modal for the whole
     // program: the forms are disabled while it is open and the stay-on-top
@@ -79,6 +86,19 @@ private:
 };
 
 extern TApplication* Application;
+
+template<class Handler>
+LRESULT TApplication::Guarded(Handler&& handle)
+{
+    try {
+        return handle();
+    } catch (const std::bad_alloc&) {
+        EndOutOfMemory();
+    } catch (...) {
+        HandleException(CaughtException());
+    }
+    return 0;
+}
 
 template<class T>
 void TApplication::CreateForm(T*& reference)

@@ -2,13 +2,10 @@
 
 #include "TApplication.h"
 #include "accessible_texts.h"
-#include "caught_exception.h"
 #include "centred_position.h"
 #include "creation_failure.h"
-#include "out_of_memory.h"
 
 #include <algorithm>
-#include <new>
 #include <string_view>
 
 namespace lab5 {
@@ -407,14 +404,7 @@ LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return form->Message(message, wParam, lParam);
-    } catch (const std::bad_alloc&) {
-        EndOutOfMemory();
-    } catch (...) {
-        Application->HandleException(CaughtException());
-    }
-    return 0;
+    return Application->Guarded([&] { return form->Message(message, wParam, lParam); });
 }
 
 }  // namespace lab5

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "TApplication.h"
 #include "creation_failure.h"
 #include "exceptions.h"
 
@@ -43,8 +44,30 @@ void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
     }();
     (void)registered;
 
+    picture_ = control.picture;
+    handle_ = CreateWindowExW(0,
+                              ClassName,
+                              control.accessibleName,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                              bounds.left,
+                              bounds.top,
+                              bounds.right - bounds.left,
+                              bounds.bottom - bounds.top,
+                              parent,
+                              nullptr,
+                              GetModuleHandleW(nullptr),
+                              this);
+    if (!handle_)
+        CannotCreate(control.name);
+}
+
+void TImage::Decode()
+{
+    if (decodeTried_)
+        return;
+    decodeTried_ = true;
     const HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC resource = FindResourceW(module, control.picture, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    HRSRC resource = FindResourceW(module, picture_, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
@@ -66,24 +89,13 @@ void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
     Check(factory->CreateFormatConverter(&converter));
     Check(converter->Initialize(
         frame.pointer, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom));
-    Check(converter->GetSize(&width_, &height_));
-    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
-    Check(converter->CopyPixels(nullptr, width_ * 4, static_cast<UINT>(pixels_.size()), pixels_.data()));
-
-    handle_ = CreateWindowExW(0,
-                              ClassName,
-                              control.accessibleName,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                              bounds.left,
-                              bounds.top,
-                              bounds.right - bounds.left,
-                              bounds.bottom - bounds.top,
-                              parent,
-                              nullptr,
-                              module,
-                              this);
-    if (!handle_)
-        CannotCreate(control.name);
+    UINT width = 0, height = 0;
+    Check(converter->GetSize(&width, &height));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    Check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data()));
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
 }
 
 void TImage::Paint(HDC dc) const
@@ -120,11 +132,17 @@ LRESULT CALLBACK TImage::WindowProcedure(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window,
                           GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    const auto* image = reinterpret_cast<const TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* image = reinterpret_cast<TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
+        // Decoded outside the painting, which the error box would interrupt.
+        if (image)
+            Application->Guarded([image] {
+                image->Decode();
+                return LRESULT{0};
+            });
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
         if (image)

@@ -1,7 +1,9 @@
 #pragma once
 // A picture from the executable's resources (the description's file in
 // resources/, stored as RCDATA), decoded with Windows Imaging Component and
-// drawn stretched to the control, not kept in proportion.
+// drawn stretched to the control, not kept in proportion. It is decoded
+// when it is first painted: the lab-work window is made hidden at start-up,
+// and the entry window comes first.
 #include "control_description.h"
 
 #include <cstdint>
@@ -19,9 +21,14 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Once: a picture that cannot be decoded raises its error the first
+    // time, and then paints as nothing.
+    void Decode();
     void Paint(HDC dc) const;
 
     HWND handle_ = nullptr;
+    const wchar_t* picture_ = nullptr;
+    bool decodeTried_ = false;
     UINT width_ = 0;
     UINT height_ = 0;
     // Top-down rows of blue, green, red and an unused byte.
