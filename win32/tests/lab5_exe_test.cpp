@@ -274,6 +274,19 @@ TEST_F(Lab5Exe, TheTableUsesTheRegionalSeparator)
     }
 }
 
+// The separator read again when the settings change or the taskbar starts
+// again is still the user's own, not the language's default.
+TEST_F(Lab5Exe, TheSeparatorReadAgainOnABroadcastIsTheUsersOwn)
+{
+    WriteDecimalSeparator(L",");
+    Lab5Run lab5;
+    BroadcastSettingsChange();
+    BroadcastTaskbarCreated();
+    lab5.Press(L"37");
+    ExpectTable(lab5.CopiedTable(), CommittedKey(L"comma.tsv", "37"));
+    lab5.CloseWithAltF4(lab5.labWork);
+}
+
 // Changed while the program runs, the separator reaches the next press
 // through the settings-change broadcast. Disabled under wine: wine 8 keeps
 // a program's regional settings as it first read them, renewed only by the

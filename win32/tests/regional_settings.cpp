@@ -29,10 +29,28 @@ void ChangeDecimalSeparator(const std::wstring& separator)
 {
     if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator.c_str()))
         Fail("SetLocaleInfoW of the separator \"" + Narrow(separator) + "\": error " + std::to_string(GetLastError()));
+    BroadcastSettingsChange();
+}
+
+namespace {
+
+void Broadcast(UINT message, LPARAM lParam, const std::string& what)
+{
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(
-            HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 10000, &result))
-        Fail("broadcasting WM_SETTINGCHANGE: error " + std::to_string(GetLastError()));
+    if (!SendMessageTimeoutW(HWND_BROADCAST, message, 0, lParam, SMTO_ABORTIFHUNG, 10000, &result))
+        Fail("broadcasting " + what + ": error " + std::to_string(GetLastError()));
+}
+
+}  // namespace
+
+void BroadcastSettingsChange()
+{
+    Broadcast(WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(L"intl"), "WM_SETTINGCHANGE");
+}
+
+void BroadcastTaskbarCreated()
+{
+    Broadcast(RegisterWindowMessageW(L"TaskbarCreated"), 0, "TaskbarCreated");
 }
 
 }  // namespace lab5::driver

@@ -13,5 +13,9 @@ void WriteDecimalSeparator(const std::wstring& separator);
 // Sets the user's separator through SetLocaleInfoW, which also renews the
 // locale data that running programs read, and tells them of the change.
 void ChangeDecimalSeparator(const std::wstring& separator);
+// What every top-level window hears when the settings change, and when the
+// shell's taskbar starts again ("TaskbarCreated").
+void BroadcastSettingsChange();
+void BroadcastTaskbarCreated();
 
 }  // namespace lab5::driver
