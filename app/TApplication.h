@@ -4,13 +4,13 @@
 // the program when the main window closes.
 #include "TFormHost.h"
 #include "platform_errors.h"
+#include "referenced_construction.h"
 
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 class TForm;
@@ -80,14 +80,5 @@ extern TApplication* Application;
 template<class T>
 void TApplication::CreateForm(T*& reference)
 {
-    void* memory = ::operator new(sizeof(T));
-    reference = static_cast<T*>(memory);
-    try {
-        new (memory) T();
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(memory);
-        throw;
-    }
-    Adopt(reference, [&reference] { reference = nullptr; });
+    Adopt(lab5::ConstructReferenced(reference).release(), [&reference] { reference = nullptr; });
 }

@@ -8,6 +8,7 @@
 #include "caught_exception.h"
 #include "exceptions.h"
 #include "out_of_memory.h"
+#include "referenced_construction.h"
 
 #include <functional>
 #include <memory>
@@ -103,16 +104,7 @@ LRESULT TApplication::Guarded(Handler&& handle)
 template<class T>
 void TApplication::CreateForm(T*& reference)
 {
-    void* memory = ::operator new(sizeof(T));
-    reference = static_cast<T*>(memory);
-    try {
-        new (memory) T();
-    } catch (...) {
-        reference = nullptr;
-        ::operator delete(memory);
-        throw;
-    }
-    Adopt(reference, [&reference] { reference = nullptr; });
+    Adopt(lab5::ConstructReferenced(reference).release(), [&reference] { reference = nullptr; });
 }
 
 }  // namespace lab5
