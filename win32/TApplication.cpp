@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "error_box_copy.h"
+#include "own_window_class.h"
 #include "program_state.h"
 #include "shown_text.h"
 #include "title_from_file_name.h"
@@ -49,13 +50,7 @@ TApplication::TApplication()
 {
     Application = this;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.lpszClassName = ApplicationClass;
-    RegisterClassExW(&windowClass);
+    RegisterOwnClass(ApplicationClass, WindowProcedure);
     // Visible but of no size: the window shows only as the taskbar entry,
     // with the title and the icon.
     handle_ = CreateWindowExW(0,

@@ -4,6 +4,7 @@
 #include "accessible_texts.h"
 #include "centred_position.h"
 #include "creation_failure.h"
+#include "own_window_class.h"
 
 #include <algorithm>
 #include <string_view>
@@ -32,16 +33,7 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
     : description_(description)
     , scale_(ScreenLayoutScale(nullptr))
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = className;
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw Exception("Cannot register window class");
+    RegisterOwnClass(className, WindowProcedure, CS_DBLCLKS);
     handle_ = CreateWindowExW(description.stayOnTop ? WS_EX_TOPMOST | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT,
                               className,
                               description.caption,
@@ -396,14 +388,11 @@ LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* form = WindowOwner<TForm>(window, message, lParam);
     if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE)
+        form->handle_ = window;
     return Application->Guarded([&] { return form->Message(message, wParam, lParam); });
 }
 

@@ -1,8 +1,8 @@
 #include "TImage.h"
 
 #include "TApplication.h"
-#include "creation_failure.h"
 #include "exceptions.h"
+#include "own_window_class.h"
 
 #include <wincodec.h>
 
@@ -33,32 +33,9 @@ void Check(HRESULT result)
 
 void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = WindowProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = ClassName;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
-
+    RegisterOwnClass(ClassName, WindowProcedure);
     picture_ = control.picture;
-    handle_ = CreateWindowExW(0,
-                              ClassName,
-                              control.accessibleName,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                              bounds.left,
-                              bounds.top,
-                              bounds.right - bounds.left,
-                              bounds.bottom - bounds.top,
-                              parent,
-                              nullptr,
-                              GetModuleHandleW(nullptr),
-                              this);
-    if (!handle_)
-        CannotCreate(control.name);
+    handle_ = CreateOwnControl(ClassName, control, WS_CLIPSIBLINGS, 0, parent, bounds, this);
 }
 
 void TImage::Decode()
@@ -128,11 +105,7 @@ void TImage::Paint(HDC dc) const
 
 LRESULT CALLBACK TImage::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(window,
-                          GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    auto* image = reinterpret_cast<TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* image = WindowOwner<TImage>(window, message, lParam);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;

@@ -1,6 +1,6 @@
 #include "TPanel.h"
 
-#include "creation_failure.h"
+#include "own_window_class.h"
 
 namespace lab5 {
 
@@ -30,32 +30,11 @@ RECT DrawBevel(HDC dc, RECT rectangle, int width, int topLeft, int bottomRight)
 
 void TPanel::Create(const ControlDescription& control, HWND parent, RECT bounds, const LayoutScale& scale)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = WindowProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = ClassName;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
+    RegisterOwnClass(ClassName, WindowProcedure);
     bevelWidth_ = scale(control.bevelWidth);
     borderWidth_ = scale(control.borderWidth);
-    handle_ = CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT,
-                              ClassName,
-                              control.accessibleName,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                              bounds.left,
-                              bounds.top,
-                              bounds.right - bounds.left,
-                              bounds.bottom - bounds.top,
-                              parent,
-                              nullptr,
-                              GetModuleHandleW(nullptr),
-                              this);
-    if (!handle_)
-        CannotCreate(control.name);
+    handle_ = CreateOwnControl(
+        ClassName, control, WS_CLIPCHILDREN, WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT, parent, bounds, this);
 }
 
 void TPanel::Paint(HDC dc) const
@@ -70,11 +49,7 @@ void TPanel::Paint(HDC dc) const
 
 LRESULT CALLBACK TPanel::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(window,
-                          GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    const auto* panel = reinterpret_cast<const TPanel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto* panel = WindowOwner<const TPanel>(window, message, lParam);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;

@@ -1,10 +1,11 @@
 #include "TStringGrid.h"
 
+#include "TApplication.h"
 #include "clipboard.h"
 #include "copied_cells.h"
-#include "creation_failure.h"
 #include "grid_accessible.h"
 #include "html_format.h"
+#include "own_window_class.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -55,17 +56,7 @@ TStringGrid::Width::operator int() const
 void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bounds, HFONT font,
                          const LayoutScale& scale)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = WindowProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = ClassName;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
+    RegisterOwnClass(ClassName, WindowProcedure, CS_DBLCLKS);
     font_ = font;
     copyCaption_ = control.copyCaption;
     scale_ = scale;
@@ -74,20 +65,7 @@ void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bo
     rowHeight_ = control.rowHeight;
     widths_.assign(static_cast<std::size_t>(columns_), DefaultColumnWidth);
     texts_.assign(static_cast<std::size_t>(columns_ * rows_), std::string());
-    handle_ = CreateWindowExW(WS_EX_CLIENTEDGE,
-                              ClassName,
-                              control.accessibleName,
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                              bounds.left,
-                              bounds.top,
-                              bounds.right - bounds.left,
-                              bounds.bottom - bounds.top,
-                              parent,
-                              nullptr,
-                              GetModuleHandleW(nullptr),
-                              this);
-    if (!handle_)
-        CannotCreate(control.name);
+    handle_ = CreateOwnControl(ClassName, control, WS_TABSTOP, WS_EX_CLIENTEDGE, parent, bounds, this);
 }
 
 RECT TStringGrid::CellRectangle(int column, int row) const
@@ -332,15 +310,12 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK TStringGrid::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* grid = static_cast<TStringGrid*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        grid->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
-    }
-    auto* grid = reinterpret_cast<TStringGrid*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* grid = WindowOwner<TStringGrid>(window, message, lParam);
     if (!grid)
         return DefWindowProcW(window, message, wParam, lParam);
-    return grid->Message(message, wParam, lParam);
+    if (message == WM_NCCREATE)
+        grid->handle_ = window;
+    return Application->Guarded([&] { return grid->Message(message, wParam, lParam); });
 }
 
 }  // namespace lab5

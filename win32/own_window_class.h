@@ -1,0 +1,33 @@
+#pragma once
+// The program's own window classes: its forms, its application window, and
+// the controls that Windows has no class for. Each is registered once, and
+// each window is created with its object, which the window procedure finds
+// again from the window.
+#include "control_description.h"
+
+#include <windows.h>
+
+namespace lab5 {
+
+// The class with the program's icon and the arrow cursor; registering it
+// again, as each form of a class does, finds it registered.
+void RegisterOwnClass(const wchar_t* name, WNDPROC procedure, UINT style = 0);
+
+// A visible child window of an own class for the control, at bounds in
+// parent, created with owner; one that Windows refuses is CannotCreate.
+HWND CreateOwnControl(const wchar_t* className, const ControlDescription& control, DWORD style, DWORD exStyle,
+                      HWND parent, RECT bounds, void* owner);
+
+// The object the window was created with, kept with the window from its
+// first message (WM_NCCREATE) on; null before that.
+template<class Owner>
+Owner* WindowOwner(HWND window, UINT message, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window,
+                          GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+}  // namespace lab5
