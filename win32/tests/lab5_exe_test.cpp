@@ -3,6 +3,7 @@
 // read back from the clipboard. The tables expected come from the answer
 // key. Run under wine by run_on_virtual_display.sh, which gives each test a
 // display, a copy of a prepared prefix and a server of its own.
+#include "accessible_reading.h"
 #include "answer_key.h"
 #include "clipboard_reading.h"
 #include "message_box_reading.h"
@@ -221,6 +222,27 @@ TEST_F(Lab5Exe, APressWith37FillsTheKeysTable)
     Lab5Run lab5;
     lab5.Press(L"37");
     ExpectTable(lab5.CopiedTable(), CommittedKey(L"full_stop.tsv", "37"));
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// A screen reader reads the table by its name, and each value with the
+// label of its row and the number of its trial: 6 columns by 4 rows.
+TEST_F(Lab5Exe, AScreenReaderReadsEachValueWithItsRowAndTrial)
+{
+    Lab5Run lab5;
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return IsWindowVisible(lab5.entry) == FALSE; });
+    const KeyTable key = CommittedKey(L"full_stop.tsv", "37");
+    const AccessibleSeen seen = ReadAccessible(lab5.table);
+    EXPECT_FALSE(seen.name.empty());
+    ASSERT_EQ(seen.childNames.size(), 24u);
+    const auto value = [&](std::size_t row, std::size_t trial) {
+        return key[row][trial - 1].substr(key[row][trial - 1].find_first_not_of(' '));
+    };
+    EXPECT_EQ(Narrow(seen.childNames[1 * 6 + 1]), "ТОЛЩИНА ПЛАСТИНЫ, (мм), 1: " + value(1, 1));
+    EXPECT_EQ(Narrow(seen.childNames[3 * 6 + 5]), "НИЖН. МЕТКА, h2 (мм), 5: " + value(3, 5));
+    EXPECT_EQ(Narrow(seen.childNames[1 * 6]), "ТОЛЩИНА ПЛАСТИНЫ, (мм)");
     PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
