@@ -26,9 +26,5 @@ void TForm2::FormClose(TForm*, TCloseAction&)
 void TForm2::FormCreate(TForm*)
 {
     // The answer key prints the same labels.
-    for (int row = 1; row < TableRows; ++row)
-        StringGrid1->Cells[0][row] = std::string(RowLabels[row - 1]);
-    StringGrid1->ColWidths[0] = LabelColumnWidth;
-    for (int i = 1; i <= TrialCount; ++i)
-        StringGrid1->ColWidths[i] = TrialColumnWidth;
+    LabelMeasurementTable(*StringGrid1);
 }

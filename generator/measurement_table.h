@@ -3,6 +3,7 @@
 // leading spaces of its cell texts: one definition for the lab-work window,
 // the trial generator and the answer key, so that all show the same table.
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace lab5 {
@@ -23,6 +24,19 @@ inline constexpr std::array<std::string_view, TableRows - 1> RowLabels = {
     "ВЕРХ.МЕТКА, h1 (мм)",
     "НИЖН. МЕТКА, h2 (мм)",
 };
+
+// What the lab-work window's creation handler writes, in this order: the
+// row labels into column 0, then the column widths, into any grid with
+// Cells[column][row] and ColWidths[column] (each edition's StringGrid1).
+template<class Grid>
+void LabelMeasurementTable(Grid& grid)
+{
+    for (int row = 1; row < TableRows; ++row)
+        grid.Cells[0][row] = std::string(RowLabels[row - 1]);
+    grid.ColWidths[0] = LabelColumnWidth;
+    for (int column = 1; column <= TrialCount; ++column)
+        grid.ColWidths[column] = TrialColumnWidth;
+}
 
 // The cells' texts start with spaces, which shift them to the right within
 // their cells: the trial numbers' more than the values'. A copy of cells

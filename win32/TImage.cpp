@@ -116,12 +116,10 @@ LRESULT CALLBACK TImage::WindowProcedure(HWND window, UINT message, WPARAM wPara
                 image->Decode();
                 return LRESULT{0};
             });
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        if (image)
-            image->Paint(dc);
-        EndPaint(window, &paint);
-        return 0;
+        return Painted(window, [image](HDC dc) {
+            if (image)
+                image->Paint(dc);
+        });
     }
     default:
         return DefWindowProcW(window, message, wParam, lParam);

@@ -53,14 +53,11 @@ LRESULT CALLBACK TPanel::WindowProcedure(HWND window, UINT message, WPARAM wPara
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        if (panel)
-            panel->Paint(dc);
-        EndPaint(window, &paint);
-        return 0;
-    }
+    case WM_PAINT:
+        return Painted(window, [panel](HDC dc) {
+            if (panel)
+                panel->Paint(dc);
+        });
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:

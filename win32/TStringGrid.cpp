@@ -194,13 +194,8 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(handle_, &paint);
-        Paint(dc);
-        EndPaint(handle_, &paint);
-        return 0;
-    }
+    case WM_PAINT:
+        return Painted(handle_, [this](HDC dc) { Paint(dc); });
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_CONTEXTMENU: {

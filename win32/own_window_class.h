@@ -30,4 +30,15 @@ Owner* WindowOwner(HWND window, UINT message, LPARAM lParam)
     return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+// WM_PAINT for a window that draws itself with paint(HDC).
+template<class Paint>
+LRESULT Painted(HWND window, Paint&& paint)
+{
+    PAINTSTRUCT painting;
+    HDC dc = BeginPaint(window, &painting);
+    paint(dc);
+    EndPaint(window, &painting);
+    return 0;
+}
+
 }  // namespace lab5

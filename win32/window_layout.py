@@ -73,7 +73,7 @@ def control(widget, parent):
         ("accessibleName", wide(optional_text(widget, "accessibleName"))),
         ("accessibleDescription", wide(optional_text(widget, "accessibleDescription"))),
         ("font", "{%s, %d, %s, %s}" % (wide(font["family"]), -font["height"],
-                                       str(font["bold"]).lower(), str(font["italic"]).lower())
+                                       flag(font["bold"]), flag(font["italic"]))
          if font else "{}"),
         ("fontColour", colour(widget.colour("FontColor"))),
         ("colour", colour(widget.background())),
