@@ -7,6 +7,24 @@ export function startLoadingGenerator() {
     loadGenerator();
 }
 
+// The block of cell texts as the desktop program copies it, { text, html },
+// by the module's C++; null while the module is not loaded (no press yet
+// has shown the table).
+export function copiedCells(block) {
+    const module = loadGenerator.loaded;
+    if (module === null) {
+        return null;
+    }
+    module._Lab5CopyClear();
+    for (const row of block) {
+        module._Lab5CopyRow();
+        for (const text of row) {
+            passText(module, text, module._Lab5CopyCell);
+        }
+    }
+    return { text: module.UTF8ToString(module._Lab5CopiedText()), html: module.UTF8ToString(module._Lab5CopiedHtml()) };
+}
+
 // The state of the desktop program's sequence right after start-up.
 export async function initialSequenceState() {
     const { module } = await loadGenerator();

@@ -17,15 +17,21 @@ function loadWasmModule(factory, inlineId) {
 
 // A page's loader of one module: the first call starts loading it, and
 // every call gives the same { module } (the module itself is a thenable,
-// which a promise would wait on rather than give).
+// which a promise would wait on rather than give). Once loaded, the module
+// is also the loader's loaded, for what must answer at once (null before).
 export function lazyWasmModule(factory, inlineId) {
     let loading = null;
-    return () => {
+    const load = () => {
         if (!loading) {
-            loading = loadWasmModule(factory, inlineId).then((module) => ({ module }));
+            loading = loadWasmModule(factory, inlineId).then((module) => {
+                load.loaded = module;
+                return { module };
+            });
         }
         return loading;
     };
+    load.loaded = null;
+    return load;
 }
 
 // Hands the text over in the module's memory, as UTF-8 with a NUL after it,
