@@ -34,7 +34,7 @@ test: configure-tests
 run: configure
 	cmake --build $(BUILD) --target lab5
 	@if { [ -n "$$DISPLAY" ] && xdpyinfo >/dev/null 2>&1; } || [ -n "$$WAYLAND_DISPLAY" ]; then \
-		$(BUILD)/app/lab5; \
+		$(BUILD)/qt/app/lab5; \
 	else \
 		echo "run: no display to show lab5 on; 'make demo' runs it in a virtual display and saves screenshots"; \
 	fi
@@ -43,7 +43,7 @@ run: configure
 # the entry window, the error box and the filled lab-work window as PNGs.
 demo: configure-tests
 	cmake --build $(BUILD) --target lab5
-	bash app/tests/e2e/demo.sh $(BUILD)/app/lab5 $(BUILD)/demo
+	bash qt/app/tests/e2e/demo.sh $(BUILD)/qt/app/lab5 $(BUILD)/demo
 
 key: build
 	$(BUILD)/key/lab5-key $(ENTRIES)
@@ -88,7 +88,7 @@ bench:
 		--benchmark_report_aggregates_only=true --benchmark_format=json >$(BENCH_BUILD)/bench/results.json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
-		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/app/lab5
+		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/qt/app/lab5
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
 	python3 bench/key/run $(BENCH_BUILD)/key/lab5-key
 	bash scripts/build-web $(WEB_BUILD)
@@ -108,7 +108,7 @@ bench-windows:
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
-# failure status. Leaks that system libraries keep are in sanitize/lsan.supp;
+# failure status. Leaks that system libraries keep are in test_support/lsan.supp;
 # the sanitizers' options are the test preset's. The browser edition and its
 # tests are left out (LAB5_WEB_TESTS=OFF in the preset): its WebAssembly is
 # built by emscripten, without the sanitizers, and 'make test' runs them.

@@ -6,7 +6,7 @@ ${Form.Widget.property} places take the texts of the window descriptions
 (forms/*.ui), whose positions, sizes, fonts and colours become its style
 rules; the table's shape, row labels and column widths come from the C++
 (the JSON that table_shape prints); resources/ gives the diagram and icon,
-the desktop entry (packaging/lab5.desktop) the description and the names an
+the desktop entry (packaging/debian/lab5.desktop) the description and the names an
 installed page has. So the page shows what the desktop windows show, and
 every text exists once in the repository.
 
@@ -244,7 +244,7 @@ def main():
     for name, path in SITE_FILES.items():
         shutil.copy(source / path, site / name)
     icon = data_address(source / SITE_FILES[ICON], "image/png")
-    entry = desktop_entry((source / "packaging" / "lab5.desktop").read_text(encoding="utf-8"))
+    entry = desktop_entry((source / "packaging" / "debian" / "lab5.desktop").read_text(encoding="utf-8"))
     sky = args.forms["Form2"].colour("Color")
     for name, data in icon_files((source / SITE_FILES[ICON]).read_bytes(), sky).items():
         (site / name).write_bytes(data)

@@ -10,8 +10,7 @@ description gives one), its place, size, text, font, colours and the settings of
 import pathlib
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
-from window_descriptions import load_forms, tab_stops  # noqa: E402
+from window_descriptions import load_forms, tab_stops
 
 
 def wide(text):

@@ -5,8 +5,8 @@
 // medians and their ratios. The entry box keeps the first thousand characters
 // of a longer paste, so what remains beyond "abc" is taking the megabyte from
 // the clipboard and the shaping of what the box keeps.
-#include "TApplication.h"
-#include "Unit1.h"
+#include "qt/app/TApplication.h"
+#include "qt/units/Unit1.h"
 #include "start_up.h"
 
 #include <QClipboard>

@@ -15,7 +15,7 @@ import {
     enterAndPress, hookBound, keysShown, openPage, pageState, sourceDir, startBrowser, webBuild,
 } from "./page_fixture.mjs";
 
-const desktopName = /^Name=(.*)$/m.exec(readFileSync(path.join(sourceDir, "packaging", "lab5.desktop"), "utf-8"))[1];
+const desktopName = /^Name=(.*)$/m.exec(readFileSync(path.join(sourceDir, "packaging", "debian", "lab5.desktop"), "utf-8"))[1];
 const trials = (state) => state.rows.map((row) => row.slice(1));
 
 let browser, folder, site, server, port;
@@ -41,7 +41,8 @@ function publish(title) {
         "--table-shape", path.join(webBuild, "web", "table_shape.json"),
         "--title", title, "--site", site, "--single", path.join(folder, "lab5.html"),
         "--key-module", path.join(webBuild, "web", "lab5_key.js"),
-        "--key-single", path.join(folder, "lab5-key.html")], { encoding: "utf-8" });
+        "--key-single", path.join(folder, "lab5-key.html")],
+        { encoding: "utf-8", env: { ...process.env, PYTHONPATH: path.join(sourceDir, "forms") } });
     assert.equal(run.status, 0, run.stderr);
 }
 

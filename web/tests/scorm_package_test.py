@@ -82,7 +82,8 @@ class ScormPackageTest(unittest.TestCase):
         again = self.folder / "again.zip"
         subprocess.run([sys.executable, "-B", str(WEB / "scorm_package.py"),
                         "--source", str(WEB.parent), "--page", str(BUILD / "lab5.html"),
-                        "--output", str(again)], check=True)
+                        "--output", str(again)], check=True,
+                       env={**os.environ, "PYTHONPATH": str(WEB.parent / "forms")})
         self.assertEqual(again.read_bytes(), PACKAGE.read_bytes())
 
 if __name__ == "__main__":

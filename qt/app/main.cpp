@@ -1,0 +1,25 @@
+#include "entry_guard.h"
+#include "platform_start_guard.h"
+#include "qt/app/TApplication.h"
+#include "standard_descriptors.h"
+#include "start_up.h"
+#include "toolkit_threads.h"
+
+#include <optional>
+
+int main(int argc, char* argv[])
+{
+    OpenClosedStandardDescriptors();
+    ShareOneAllocationArena();
+    EndAtFailedThreadStart();
+    LimitToolkitThreadPool();
+    std::optional<TApplication> application;
+    {
+        const PlatformStartGuard guard;
+        application.emplace(argc, argv);
+    }
+    return RunGuarded([] {
+        StartUp();
+        Application->Run();
+    });
+}
