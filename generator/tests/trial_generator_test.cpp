@@ -2,18 +2,19 @@
 
 #include "exceptions.h"
 #include "param_name.h"
-#include "reference_key.h"
 
 #include <array>
 #include <cfloat>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace lab5;
 
 namespace {
+
+// The texts of one row in trials 1 to 5.
+using RowTexts = std::array<std::string, 5>;
 
 struct Write {
     int column, row;
@@ -29,9 +30,9 @@ struct Recorder {
         return [this](int column, int row, const std::string& text) { writes.push_back({column, row, text}); };
     }
     // Row texts of trials 1 to 5 without the three leading spaces.
-    std::array<std::string, 5> Row(int row) const
+    RowTexts Row(int row) const
     {
-        std::array<std::string, 5> texts;
+        RowTexts texts;
         for (const Write& w : writes)
             if (w.row == row)
                 texts[w.column - 1] = w.text.substr(3);
@@ -39,34 +40,37 @@ struct Recorder {
     }
 };
 
-// Row texts of trials 1 to 5 without the three leading spaces, as the
-// committed answer key has them for an entry written as it is there
-// ("05" for 5); row is "1" (d), "2" (h1) or "3" (h2).
-std::array<std::string, 5> KeyRow(const std::string& entry, const std::string& row)
+// A first generation's table, rows 1 to 3 without their three leading
+// spaces, written with "," as separator: the worked tables of the program's
+// design, independent of the generator and of lab5-key.
+struct TableCase {
+    const char* entry;
+    RowTexts d, h1, h2;
+};
+
+// The same text with another separator in place of every ",".
+std::string WithSeparator(std::string text, char separator)
 {
-    std::istringstream key(ReferenceKeyTsv);
-    for (std::string line; std::getline(key, line);) {
-        std::istringstream fields(line);
-        std::string name, number;
-        std::getline(fields, name, '\t');
-        std::getline(fields, number, '\t');
-        if (name != entry || number != row)
-            continue;
-        std::array<std::string, 5> texts;
-        for (std::string& text : texts) {
-            std::getline(fields, text, '\t');
-            text = text.substr(3);
-        }
-        return texts;
-    }
-    ADD_FAILURE() << "no row " << row << " for " << entry << " in the answer key";
-    return {};
+    for (char& c : text)
+        if (c == ',')
+            c = separator;
+    return text;
 }
 
-struct TableCase {
-    const char* entry;     // as typed
-    const char* keyEntry;  // as the answer key names it
-    friend void PrintTo(const TableCase& c, std::ostream* out) { *out << "entry " << c.entry; }
+RowTexts WithSeparator(RowTexts row, char separator)
+{
+    for (std::string& text : row)
+        text = WithSeparator(text, separator);
+    return row;
+}
+
+struct SeparatorCase {
+    TableCase table;
+    char separator;
+    friend void PrintTo(const SeparatorCase& c, std::ostream* out)
+    {
+        *out << "entry " << c.table.entry << " with '" << c.separator << "'";
+    }
 };
 
 // Each test starts as the program does: a fresh sequence, "," as separator.
@@ -78,24 +82,55 @@ protected:
     Recorder recorder;
 };
 
-class FirstGeneration : public Generation, public ::testing::WithParamInterface<TableCase> {};
+class FirstGeneration : public Generation, public ::testing::WithParamInterface<SeparatorCase> {};
 
-// The linear branch (above 5), the square branch, its edge at 5, zero, a
-// negative entry and a fraction.
+// The linear branch (above 5), the square branch, its edge at 5, the entry
+// box's first text, zero, a negative entry and a fraction.
 const TableCase Tables[] = {
-    {"37", "37"},
-    {"5", "05"},
-    {"6", "06"},
-    {"1", "01"},
-    {"0", "00"},
-    {"-3", "-3"},
-    {"7,5", "7,5"},
+    {"37",
+     {"37,04", "37,07", "37,04", "37,01", "37"},
+     {"3,72", "3,7", "3,74", "3,76", "3,78"},
+     {"28,41", "26,87", "28,27", "28,43", "26,76"}},
+    {"5",
+     {"25,04", "25,07", "25,04", "25,01", "25"},
+     {"0,52", "0,5", "0,54", "0,56", "0,58"},
+     {"17,21", "16,17", "17,12", "17,23", "16,11"}},
+    {"6",
+     {"6,04", "6,07", "6,04", "6,01", "6"},
+     {"0,62", "0,6", "0,64", "0,66", "0,68"},
+     {"4,65", "4,39", "4,64", "4,67", "4,41"}},
+    {"1",
+     {"1,04", "1,07", "1,04", "1,01", "1"},
+     {"0,12", "0,1", "0,14", "0,16", "0,18"},
+     {"0,81", "0,77", "0,83", "0,83", "0,80"}},
+    {"0",
+     {"0,04", "0,07", "0,04", "0,01", "0"},
+     {"0,02", "0", "0,04", "0,06", "0,08"},
+     {"0,05", "0,04", "0,07", "0,07", "0,08"}},
+    {"-3",
+     {"9,04", "9,07", "9,04", "9,01", "9"},
+     {"-0,28", "-0,3", "-0,26", "-0,24", "-0,22"},
+     {"5,75", "5,37", "5,73", "5,77", "5,37"}},
+    {"7,5",
+     {"7,54", "7,57", "7,54", "7,51", "7,5"},
+     {"0,77", "0,75", "0,79", "0,81", "0,83"},
+     {"5,80", "5,48", "5,78", "5,82", "5,49"}},
 };
+
+std::vector<SeparatorCase> WithBothSeparators()
+{
+    std::vector<SeparatorCase> cases;
+    for (char separator : {',', '.'})
+        for (const TableCase& table : Tables)
+            cases.push_back({table, separator});
+    return cases;
+}
 
 TEST_P(FirstGeneration, WritesTheWholeTableInOrder)
 {
-    const TableCase& c = GetParam();
-    Generate(c.entry);
+    const auto& [table, separator] = GetParam();
+    format.decimalSeparator = separator;
+    Generate(WithSeparator(table.entry, separator));
 
     ASSERT_EQ(recorder.writes.size(), 20u);
     for (int i = 0; i < 20; ++i) {
@@ -109,21 +144,21 @@ TEST_P(FirstGeneration, WritesTheWholeTableInOrder)
             EXPECT_EQ(w.text.substr(0, 3), "   ") << w.text;
         }
     }
-    EXPECT_EQ(recorder.Row(1), KeyRow(c.keyEntry, "1"));
-    EXPECT_EQ(recorder.Row(2), KeyRow(c.keyEntry, "2"));
-    EXPECT_EQ(recorder.Row(3), KeyRow(c.keyEntry, "3"));
+    EXPECT_EQ(recorder.Row(1), WithSeparator(table.d, separator));
+    EXPECT_EQ(recorder.Row(2), WithSeparator(table.h1, separator));
+    EXPECT_EQ(recorder.Row(3), WithSeparator(table.h2, separator));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(Tables));
+INSTANTIATE_TEST_SUITE_P(Entries, FirstGeneration, ::testing::ValuesIn(WithBothSeparators()));
 
 // Trial 2's h2 lies so near a halfway point that the same steps in double
 // precision would write 3,70.
 TEST_F(Generation, RoundsH2FromTheExtendedValueNearAHalfwayPoint)
 {
     Generate("5,05");
-    EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"5,09", "5,12", "5,09", "5,06", "5,05"}));
-    EXPECT_EQ(recorder.Row(2), (std::array<std::string, 5>{"0,525", "0,505", "0,545", "0,565", "0,585"}));
-    EXPECT_EQ(recorder.Row(3), (std::array<std::string, 5>{"3,92", "3,71", "3,92", "3,94", "3,72"}));
+    EXPECT_EQ(recorder.Row(1), (RowTexts{"5,09", "5,12", "5,09", "5,06", "5,05"}));
+    EXPECT_EQ(recorder.Row(2), (RowTexts{"0,525", "0,505", "0,545", "0,565", "0,585"}));
+    EXPECT_EQ(recorder.Row(3), (RowTexts{"3,92", "3,71", "3,92", "3,94", "3,72"}));
 }
 
 TEST_F(Generation, DrawsExactlyTwentyValues)
@@ -156,7 +191,7 @@ TEST_F(Generation, CorrectedEntryAfterAFailureGivesTheFirstTable)
     EXPECT_THROW(Generate("abc"), EConvertError);
     Recorder corrected;
     GenerateTrials("37", sequence, format, corrected.writer());
-    EXPECT_EQ(corrected.Row(3), KeyRow("37", "3"));
+    EXPECT_EQ(corrected.Row(3), Tables[0].h2);
 }
 
 struct OverflowCase {
@@ -204,15 +239,7 @@ TEST_F(Generation, LargestEntriesThatStillFit)
 TEST_F(Generation, SubnormalEntrySquaresToZero)
 {
     Generate("1e-320");
-    EXPECT_EQ(recorder.Row(1), (std::array<std::string, 5>{"0,04", "0,07", "0,04", "0,01", "0"}));
-}
-
-TEST_F(Generation, FollowsTheSeparator)
-{
-    format.decimalSeparator = '.';
-    Generate("7.5");
-    EXPECT_EQ(recorder.Row(1)[0], "7.54");
-    EXPECT_EQ(recorder.Row(3)[4], "5.49");
+    EXPECT_EQ(recorder.Row(1), (RowTexts{"0,04", "0,07", "0,04", "0,01", "0"}));
 }
 
 }  // namespace
