@@ -2,7 +2,7 @@
 # makes sure the Debian packages it needs are there: scripts/setup installs
 # what is missing from the target's group, so 'make run' brings only what the
 # program needs and 'make test' adds what the tests drive. The build folders
-# are CMake's presets (CMakePresets.json): default, sanitize, fuzz and bench.
+# are CMake's presets (CMakePresets.json), one for each build.
 # CMAKE_FLAGS go to every configuration; CI sets
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON there.
 BUILD ?= build
@@ -56,11 +56,10 @@ package: build
 
 # Fuzzes the generator and the answer key's reading of rosters and shown
 # texts with libFuzzer (Clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus.
+# UndefinedBehaviorSanitizer), each target FUZZ_SECONDS from its seed corpus:
+# every target fuzz/CMakeLists.txt defines, or those FUZZ_TARGETS names.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator \
-	fuzz_roster_text_decoding fuzz_delimited_records fuzz_record_book_entry fuzz_roster_reading \
-	fuzz_shown_text
+FUZZ_TARGETS ?=
 .PHONY: fuzz
 fuzz:
 	@bash scripts/setup fuzz
@@ -78,23 +77,32 @@ fuzz:
 # 10,000 students against 1,000 (time per student, longest task), and three
 # Lighthouse audits of its served folder, with the machine's load, as a phone
 # on a slow network loads it.
+# 'make bench-quick' is their quick form, which CI runs: one short run of
+# each (BENCH_RUNS=1), the same ratios printed, no threshold, so that a
+# benchmark that no longer runs fails there.
 BENCH_BUILD = build-bench
-.PHONY: bench
+BENCH_RUNS ?=
+GBENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+.PHONY: bench bench-quick
 bench:
 	@bash scripts/setup bench
 	cmake --preset bench $(CMAKE_FLAGS)
 	cmake --build --preset bench
-	$(BENCH_BUILD)/bench/lab5_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-		--benchmark_report_aggregates_only=true --benchmark_format=json >$(BENCH_BUILD)/bench/results.json
+	$(BENCH_BUILD)/bench/lab5_bench $(GBENCH_FLAGS) --benchmark_enable_random_interleaving=true \
+		--benchmark_format=json >$(BENCH_BUILD)/bench/results.json
 	python3 bench/ratios.py $(BENCH_BUILD)/bench/results.json
 	bash bench/startup/run $(BENCH_BUILD)/bench/startup/map_timer $(BENCH_BUILD)/bench/startup/lab5_startup_bare \
-		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/qt/app/lab5
-	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench
-	python3 bench/key/run $(BENCH_BUILD)/key/lab5-key
+		$(BENCH_BUILD)/bench/startup/lab5_startup_baseline $(BENCH_BUILD)/qt/app/lab5 $(BENCH_RUNS)
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/error_box/error_box_bench $(BENCH_RUNS)
+	python3 bench/key/run $(BENCH_BUILD)/key/lab5-key $(BENCH_RUNS)
 	bash scripts/build-web $(WEB_BUILD)
-	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/page_bench.mjs
-	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/key_page_bench.mjs
-	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/lighthouse.mjs
+	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/page_bench.mjs $(BENCH_RUNS)
+	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/key_page_bench.mjs $(BENCH_RUNS)
+	LAB5_WEB_BUILD=$(WEB_BUILD) node bench/web/lighthouse.mjs $(BENCH_RUNS)
+
+bench-quick: BENCH_RUNS = 1
+bench-quick: GBENCH_FLAGS = --benchmark_min_time=0.01
+bench-quick: bench
 
 # Times lab5.exe's start-up under wine and its peak working set against the
 # same entry window written in plain Win32, alternated on a virtual display
@@ -104,7 +112,12 @@ bench-windows:
 	@bash scripts/setup cross
 	bash scripts/configure-cross windows
 	cmake --build build-windows --target lab5 lab5_startup_bench entry_window_baseline
-	bash bench/win32/run build-windows
+	bash bench/win32/run build-windows $(BENCH_RUNS)
+
+# Its quick form, which CI runs: one run of each.
+.PHONY: bench-windows-quick
+bench-windows-quick: BENCH_RUNS = 1
+bench-windows-quick: bench-windows
 
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test with leak detection on: any report ends the program with a
@@ -161,8 +174,9 @@ serve: web
 # The page as a SCORM 1.2 package for a course site (Moodle and others):
 # $(WEB_BUILD)/lab5-scorm.zip, which 'make web' builds too.
 .PHONY: scorm
-scorm: web
-	@echo "scorm: $(WEB_BUILD)/lab5-scorm.zip"
+scorm:
+	@bash scripts/setup web
+	bash scripts/build-web $(WEB_BUILD) scorm
 
 # Screenshots of the page in headless Chromium, at 1280x1024 and 360x740: the
 # entry window, the error box for abc and the lab-work page for 37, saved in
@@ -173,9 +187,10 @@ web-demo:
 	bash scripts/build-web $(WEB_BUILD)
 	LAB5_WEB_BUILD=$(WEB_BUILD) node web/demo.mjs $(WEB_BUILD)/demo
 
-# Every build folder the targets above make.
+# Every build folder the targets above make: $(BUILD) and the presets'
+# build-* folders.
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-arm64 build-wasm build-windows $(WEB_BUILD)
+	rm -rf $(BUILD) build-* $(WEB_BUILD)
 
 # The C++ sources in the one style of .clang-format: 'make format' rewrites
 # them, 'make format-check' (run by CI) names the files that differ, and the

@@ -20,13 +20,15 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 15;
+// Alternated runs of each text, unless the command line names another number.
+constexpr int DefaultRuns = 15;
 // Beyond about a tenth of a second a student sees the program freeze.
 constexpr double FreezeMs = 100;
 
@@ -124,6 +126,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     otherMessages = qInstallMessageHandler(WithoutPlatformNotices);
+    // Read before the application object, which takes no arguments and
+    // drops them.
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
     TApplication application(argc, argv);
     StartUp();
     BoxPaintWatcher watcher;
@@ -142,7 +147,7 @@ int main(int argc, char* argv[])
         watcher.Paste(text.text);
         watcher.Press();
     }
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs; ++run) {
         // Each text in turn first, so that none gains from order.
         for (std::size_t i = 0; i < texts.size(); ++i) {
             Timed& text = texts[(i + std::size_t(run)) % texts.size()];
@@ -159,7 +164,7 @@ int main(int argc, char* argv[])
     const double shortPaste = Median(texts[0].paste);
     const double shortPress = Median(texts[0].press);
     std::printf("%-30s%12s%12s%12s%12s\n",
-                ("median of " + std::to_string(Runs)).c_str(),
+                ("median of " + std::to_string(runs)).c_str(),
                 "paste ms",
                 "/ abc",
                 "press ms",
