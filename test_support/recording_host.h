@@ -18,11 +18,9 @@ public:
     TForm* MainForm() const override { return mainForm; }
     void Terminate() override { ++terminations; }
     void HandleException(const Exception& error) override { shown.push_back(error.Message); }
-    void ReleaseForm(TForm* form) override { released.push_back(form); }
 
     TForm* mainForm = nullptr;
     int terminations = 0;
     // The messages of the errors handed over, in order.
     std::vector<std::string> shown;
-    std::vector<TForm*> released;
 };

@@ -74,20 +74,6 @@ void TApplication::Adopt(TForm* form, std::function<void()> resetReference)
         mainForm_ = form;
 }
 
-void TApplication::ReleaseForm(TForm* form)
-{
-    const auto owned = std::find_if(
-        forms_.begin(), forms_.end(), [form](const OwnedForm& candidate) { return candidate.form.get() == form; });
-    if (owned != forms_.end()) {
-        owned->form.release();
-        owned->resetReference();
-        forms_.erase(owned);
-    }
-    if (mainForm_ == form)
-        mainForm_ = nullptr;
-    form->deleteLater();
-}
-
 void TApplication::Run()
 {
     if (mainForm_ && !mainForm_->Visible())

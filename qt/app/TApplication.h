@@ -43,7 +43,6 @@ public:
     // Cancels any mouse capture and shows the error.
     void HandleException(const Exception& error) override;
     // Resets the form's global reference and deletes it later.
-    void ReleaseForm(TForm* form) override;
     // The error box: application-modal, the title as caption, one OK button,
     // the message as plain text in the form ErrorBoxText gives it; transient
     // for the main window while it is up, else for the window the student was

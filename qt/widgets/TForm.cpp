@@ -92,20 +92,7 @@ void TForm::Close()
         host.Terminate();
         return;
     }
-    switch (action) {
-    case caHide:
-        hide();
-        break;
-    case caMinimize:
-        showMinimized();
-        break;
-    case caFree:
-        hide();
-        host.ReleaseForm(this);
-        break;
-    case caNone:
-        break;
-    }
+    hide();
 }
 
 void TForm::closeEvent(QCloseEvent* event)

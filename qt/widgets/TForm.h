@@ -31,7 +31,7 @@ class TForm : public QWidget {
     Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
 
 public:
-    enum TCloseAction { caNone, caHide, caFree, caMinimize };
+    enum TCloseAction { caNone, caHide };
     Q_ENUM(TCloseAction)
     enum TWindowState { wsNormal, wsMinimized, wsMaximized };
     Q_ENUM(TWindowState)

@@ -34,11 +34,6 @@ void StandaloneFormHost::HandleException(const Exception& error)
     throw error;
 }
 
-void StandaloneFormHost::ReleaseForm(TForm* form)
-{
-    form->deleteLater();
-}
-
 void SetFormHost(TFormHost* host)
 {
     currentHost = host;

@@ -20,10 +20,6 @@ public:
     virtual void Terminate() = 0;
     // Shows an error that escaped an event or creation handler.
     virtual void HandleException(const Exception& error) = 0;
-    // Gives up a hidden form closed with caFree: the host no longer owns it
-    // or refers to it, and the form is deleted once the event that closed it
-    // has been handled.
-    virtual void ReleaseForm(TForm* form) = 0;
 
     // The form that was activated last, or that Show asked to be activated
     // since: the window system may activate a window only some time after
@@ -45,7 +41,6 @@ public:
     // Inside a guard's catch handler, as the guards call it, rethrows the
     // error being handled, of its own class; elsewhere throws the one given.
     void HandleException(const Exception& error) override;
-    void ReleaseForm(TForm* form) override;
 };
 
 // Installs the host; nullptr puts the standalone host back.

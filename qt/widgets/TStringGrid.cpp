@@ -112,21 +112,9 @@ int TStringGrid::FixedCols() const
     return model_->FixedColumns();
 }
 
-void TStringGrid::SetFixedCols(int count)
-{
-    model_->SetFixed(count, FixedRows());
-    ResetCurrentCell();
-}
-
 int TStringGrid::FixedRows() const
 {
     return model_->FixedRows();
-}
-
-void TStringGrid::SetFixedRows(int count)
-{
-    model_->SetFixed(FixedCols(), count);
-    ResetCurrentCell();
 }
 
 int TStringGrid::DefaultColWidth() const

@@ -19,8 +19,8 @@ class TStringGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
     Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
-    Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
-    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+    Q_PROPERTY(int FixedCols READ FixedCols)
+    Q_PROPERTY(int FixedRows READ FixedRows)
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
     Q_PROPERTY(QString CopyCaption READ CopyCaption WRITE SetCopyCaption)
@@ -114,9 +114,7 @@ public:
     int RowCount() const;
     void SetRowCount(int count);
     int FixedCols() const;
-    void SetFixedCols(int count);
     int FixedRows() const;
-    void SetFixedRows(int count);
     int DefaultColWidth() const;
     void SetDefaultColWidth(int width);
     int DefaultRowHeight() const;

@@ -74,24 +74,6 @@ TEST_F(StartUpTest, WindowsAreDestroyedWithTheApplication)
     EXPECT_EQ(Form2, nullptr);
 }
 
-// A window closed with caFree leaves the application: its reference is reset
-// at once, it is deleted after the closing event, and the application does
-// not destroy it a second time.
-TEST_F(StartUpTest, AWindowClosedWithCaFreeIsReleased)
-{
-    StartUp();
-    const QPointer<TForm> labWork = Form2;
-    Form2->OnClose = [](TForm*, TForm::TCloseAction& action) { action = TForm::caFree; };
-    Form2->Show();
-    Form2->Close();
-    EXPECT_EQ(Form2, nullptr);
-    EXPECT_FALSE(labWork->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(labWork.isNull());
-    application_.reset();
-    EXPECT_EQ(Form1, nullptr);
-}
-
 // A window that records what its global reference held while it was built.
 class ProbeForm : public TForm {
 public:

@@ -105,11 +105,9 @@ TEST_F(TFormTest, CloseAppliesTheActionThatOnCloseLeaves)
     const struct {
         TForm::TCloseAction action;
         bool hidden;
-        bool minimised;
     } cases[] = {
-        {TForm::caHide, true, false},
-        {TForm::caNone, false, false},
-        {TForm::caMinimize, false, true},
+        {TForm::caHide, true},
+        {TForm::caNone, false},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.action);
@@ -123,29 +121,7 @@ TEST_F(TFormTest, CloseAppliesTheActionThatOnCloseLeaves)
         form.close();  // the window system's close goes through Close
         EXPECT_EQ(offered, TForm::caHide);
         EXPECT_EQ(!form.isVisible(), expected.hidden);
-        EXPECT_EQ(form.isMinimized(), expected.minimised);
     }
-}
-
-// A form closed with caFree goes to its host, which owns it; a form that no
-// application owns deletes itself once the closing event has been handled.
-TEST_F(TFormTest, CloseWithCaFreeReleasesTheForm)
-{
-    const auto freeOnClose = [](TForm*, TForm::TCloseAction& action) { action = TForm::caFree; };
-    SetFormHost(&host);
-    SampleForm owned(true);
-    owned.OnClose = freeOnClose;
-    owned.Close();
-    EXPECT_FALSE(owned.isVisible());
-    EXPECT_EQ(host.released, std::vector<TForm*>{&owned});
-
-    SetFormHost(nullptr);
-    const QPointer<SampleForm> unowned = new SampleForm(true);
-    unowned->OnClose = freeOnClose;
-    unowned->Close();
-    EXPECT_FALSE(unowned->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(unowned.isNull());
 }
 
 TEST_F(TFormTest, ClosingTheMainFormAsksTheApplicationToTerminate)
