@@ -1,6 +1,6 @@
 #include "qt/widgets/TPanel.h"
 
-#include "bevel.h"
+#include "bevel_painting.h"
 #include "loaded_event.h"
 
 #include <QPainter>
@@ -44,12 +44,8 @@ void TPanel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QPalette& colours = palette();
     const QRect client = contentsRect();
-    painter.fillRect(client, colours.color(QPalette::Button));
-    DrawBevel(painter, client, bevelWidth_, colours.color(QPalette::Light), colours.color(QPalette::Dark));
-    const int inner = bevelWidth_ + borderWidth_;
-    DrawBevel(painter,
-              client.adjusted(inner, inner, -inner, -inner),
-              bevelWidth_,
-              colours.color(QPalette::Dark),
-              colours.color(QPalette::Light));
+    PaintBevel(painter,
+               client.topLeft(),
+               lab5::PanelLines(client.width(), client.height(), bevelWidth_, borderWidth_),
+               {colours.color(QPalette::Button), colours.color(QPalette::Light), colours.color(QPalette::Dark)});
 }

@@ -1,6 +1,6 @@
 #include "string_grid_delegate.h"
 
-#include "bevel.h"
+#include "bevel_painting.h"
 #include "string_grid_model.h"
 
 #include <QAbstractItemView>
@@ -25,7 +25,11 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     bool focusFrame = false;
     if (model && model->IsFixed(index)) {
         painter->fillRect(cell, colour(QPalette::Button));
-        DrawBevel(*painter, cell, 1, colour(QPalette::Light), colour(QPalette::Dark));
+        PaintBevel(*painter,
+                   cell.topLeft(),
+                   lab5::BevelLines(
+                       {0, 0, cell.width(), cell.height()}, 1, lab5::BevelColour::Highlight, lab5::BevelColour::Shadow),
+                   {colour(QPalette::Button), colour(QPalette::Light), colour(QPalette::Dark)});
         textColour = colour(QPalette::ButtonText);
     } else {
         const bool current = view && view->currentIndex() == index;
