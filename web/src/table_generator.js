@@ -25,6 +25,18 @@ export function copiedCells(block) {
     return { text: module.UTF8ToString(module._Lab5CopiedText()), html: module.UTF8ToString(module._Lab5CopiedHtml()) };
 }
 
+// The cell [column, row] that the key named (as keyboard events name it)
+// makes current after [column, row], by the module's C++; null for a key
+// that moves nothing, or while the module is not loaded.
+export function movedCell(key, [column, row]) {
+    const module = loadGenerator.loaded;
+    if (module === null) {
+        return null;
+    }
+    const moved = passText(module, key, (buffer, size) => module._Lab5MovedCell(buffer, size, column, row));
+    return moved < 0 ? null : [moved >> 8, moved & 0xff];
+}
+
 // The state of the desktop program's sequence right after start-up.
 export async function initialSequenceState() {
     const { module } = await loadGenerator();

@@ -1,9 +1,11 @@
 import { tableCell, trialColumns, trialRows } from "./measurement_table.js";
+import { movedCell } from "./table_generator.js";
 
 // The selection in the measurement table, a block of the trials' cells as
 // in the desktop grid: the current cell starts at (1, 1); a click makes a
-// cell current, dragging or Shift with a click or an arrow key widens the
-// block, the arrow keys move the current cell, Ctrl+A takes every trial.
+// cell current, dragging or Shift with a click or a moving key widens the
+// block, the arrow keys, Home and End move the current cell (by the desktop
+// windows' rule), Ctrl+A takes every trial.
 // Nothing can change a cell's text.
 const selection = { anchor: [1, 1], extent: [1, 1] };
 
@@ -56,8 +58,6 @@ export function selectedCells() {
     return block;
 }
 
-const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-
 export function setUpTableSelection(grid) {
     let dragging = false;
     grid.addEventListener("mousedown", (event) => {
@@ -77,9 +77,8 @@ export function setUpTableSelection(grid) {
     });
     document.addEventListener("mouseup", () => { dragging = false; });
     grid.addEventListener("keydown", (event) => {
-        const move = moves[event.key];
-        if (move) {
-            const extent = [selection.extent[0] + move[0], selection.extent[1] + move[1]];
+        const extent = movedCell(event.key, selection.extent);
+        if (extent) {
             select(event.shiftKey ? selection.anchor : extent, extent);
             event.preventDefault();
         } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {

@@ -115,6 +115,22 @@ for (const engine of engines) describe(engine, () => {
         await page.close();
     });
 
+    test("Home and End move the current cell to the first and last trial", testBound, async () => {
+        const { page } = await openPage(browser, address.url);
+        await enterAndPress(page, "37");
+        await page.click("#cell-3-2");
+        await page.keyboard.press("End");
+        assert.equal((await copyFromTable(page, engine)).text, "3,78");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Home");
+        await page.keyboard.up("Shift");
+        assert.equal((await copyFromTable(page, engine)).text, "3,72\t3,7\t3,74\t3,76\t3,78");
+        await page.keyboard.press("Home");
+        await page.keyboard.press("ArrowDown");
+        assert.equal((await copyFromTable(page, engine)).text, "28,41");
+        await page.close();
+    });
+
     // The test's own copy event in Chromium carries nothing the page did
     // not put there; the real copy elsewhere has the memo's selected text.
     test("with the focus elsewhere the browser copies as it always does", testBound, async () => {

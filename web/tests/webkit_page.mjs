@@ -21,7 +21,7 @@ const miniBrowser = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit
 const keys = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Space: " ",
     Shift: Key.SHIFT, Control: Key.CONTROL, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
-    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, KeyA: "a", KeyC: "c", KeyV: "v",
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, Home: Key.HOME, End: Key.END, KeyA: "a", KeyC: "c", KeyV: "v",
 };
 const keyOf = (name) => keys[name] ?? name;
 const script = (fn) => `return (${fn}).apply(null, arguments);`;
