@@ -140,7 +140,7 @@ function recordInteraction(id, response) {
 // Opens the session where the page runs inside a run-time. A lesson not
 // attempted before becomes incomplete: a run-time sets a status left unset
 // to completed when the session ends, and a student who never saw a table
-// has not completed it.
+// has not completed it. Some run-times give that status as empty.
 export function startScormSession() {
     let api = null;
     try {
@@ -170,7 +170,8 @@ export function startScormSession() {
                                            wholeNumberText(scormCall("LMSGetValue", "cmi.interactions._count")));
     scormRecord.unrecorded = kept.unrecorded;
     scormRecord.dropped = kept.dropped;
-    if (scormCall("LMSGetValue", "cmi.core.lesson_status") === "not attempted") {
+    const status = scormCall("LMSGetValue", "cmi.core.lesson_status");
+    if (status === "not attempted" || status === "") {
         scormSet("cmi.core.lesson_status", "incomplete");
     }
     window.addEventListener("pagehide", finishScormSession);

@@ -324,6 +324,23 @@ for (const engine of engines) describe(engine, () => {
         }
     });
 
+    // A run-time that gives the status of a lesson never attempted as empty
+    // gets incomplete too; a status that the student reached stays.
+    test("a lesson whose status is empty or not attempted becomes incomplete, then completed", testBound, async () => {
+        for (const runtime of runtimes) {
+            for (const [status, opened] of [["", "incomplete"], ["not attempted", "incomplete"],
+                                            ["completed", null]]) {
+                const page = await openInSite(browser, siteUrl(siteQuery({ runtime, status })));
+                const set = (await calls(page)).filter(({ element }) => element === "cmi.core.lesson_status");
+                assert.deepEqual(set.map(({ value, error }) => [value, error]), opened ? [[opened, "0"]] : [],
+                                 `${runtime}, "${status}"`);
+                await pressInPage(page, "37");
+                assert.equal((await dataModel(page)).lesson_status, "completed", `${runtime}, "${status}"`);
+                await page.close();
+            }
+        }
+    });
+
     test("a text longer than the data model allows is shortened, marked, its length given", testBound, async () => {
         const page = await openInSite(browser, siteUrl());
         // 300 characters, each two UTF-16 units: any cut at an odd unit
