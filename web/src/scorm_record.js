@@ -4,12 +4,22 @@ import { findScormApi } from "./scorm_api.js";
 // inside a SCORM 1.2 run-time: every press as an interaction, whose text is
 // the input that the answer key needs to rebuild the student's table, the
 // table shown, the lesson's status and the session's time. The site is
-// another program: whatever it throws or refuses is passed over, and the
-// page goes on as it does on its own.
-const scormRecord = { api: null, started: 0, visit: "", nextInteraction: 0, pressesInVisit: 0, finished: false };
+// another program: a press it refuses is kept in the suspend data, whatever
+// else it throws or refuses is passed over, and the page goes on as it does
+// on its own.
+const scormRecord = {
+    api: null, started: 0, visit: "", nextInteraction: 0, pressesInVisit: 0, unrecorded: [], dropped: 0,
+    finished: false,
+};
 
-// SCORM 1.2 allows 255 characters in a fill-in's response.
+// SCORM 1.2 allows 255 characters in a fill-in's response and 4096 in the
+// suspend data.
 const responseLimit = 255;
+const suspendDataLimit = 4096;
+
+// A site that refuses an interaction at one index for a reason of its own
+// may take it at the next; one that refuses this many in a row takes none.
+const interactionTries = 3;
 
 function scormCall(name, ...args) {
     try {
@@ -19,7 +29,12 @@ function scormCall(name, ...args) {
     }
 }
 
-const scormSet = (element, value) => scormCall("LMSSetValue", element, value);
+// Whether the site took the value.
+const scormSet = (element, value) => scormCall("LMSSetValue", element, value) === "true";
+
+// A whole number as a site or an earlier visit gives it, or 0.
+const wholeNumber = (value) => (Number.isSafeInteger(value) && value >= 0 ? value : 0);
+const wholeNumberText = (text) => (/^\d+$/.test(text) ? wholeNumber(Number(text)) : 0);
 
 const twoDigits = (number) => String(number).padStart(2, "0");
 
@@ -65,10 +80,67 @@ function finishScormSession() {
     }
 }
 
+// What an earlier visit of this attempt left in the suspend data: the
+// first index the page had not written an interaction at, and the presses
+// the site did not take with the number of those given up for room. Anything else, or
+// nothing, is taken as none.
+function keptSuspendData(text) {
+    let kept = null;
+    try {
+        kept = JSON.parse(text);
+    } catch {
+        kept = null;
+    }
+    if (kept === null || typeof kept !== "object") {
+        return { interactions: 0, unrecorded: [], dropped: 0 };
+    }
+    const unrecorded = Array.isArray(kept.unrecorded) ? kept.unrecorded.filter(
+        (press) => Array.isArray(press) && press.length === 2 && press.every((field) => typeof field === "string"))
+        : [];
+    return { interactions: wholeNumber(kept.interactions), unrecorded, dropped: wholeNumber(kept.dropped) };
+}
+
+// The suspend data after a press, a line of JSON: the table shown and
+// whether the press failed; the first index this attempt has not written
+// an interaction at; the presses the site did not take as interactions, as
+// [id, text], and how many of those were given up. Where it would pass the
+// limit, the oldest presses give way: the last visits are those a teacher
+// checks, and the number given up says that earlier ones are incomplete.
+function suspendData(table, failed) {
+    for (;;) {
+        const data = JSON.stringify({
+            table, failed, interactions: scormRecord.nextInteraction,
+            unrecorded: scormRecord.unrecorded, dropped: scormRecord.dropped,
+        });
+        if (data.length <= suspendDataLimit || scormRecord.unrecorded.length === 0) {
+            return data;
+        }
+        scormRecord.unrecorded.shift();
+        ++scormRecord.dropped;
+    }
+}
+
+// Writes a press as an interaction at the first index the site takes its id
+// at, from the first that this attempt has not used. Returns whether the
+// site took each of its values; an index whose id it took is used, whatever
+// it did with the rest.
+function recordInteraction(id, response) {
+    for (let tries = 0; tries < interactionTries; ++tries) {
+        const interaction = `cmi.interactions.${scormRecord.nextInteraction + tries}.`;
+        if (scormSet(interaction + "id", id)) {
+            scormRecord.nextInteraction += tries + 1;
+            const values = [["type", "fill-in"], ["student_response", response], ["result", "neutral"],
+                            ["time", timeOfDay(new Date())]];
+            return values.map(([field, value]) => scormSet(interaction + field, value)).every(Boolean);
+        }
+    }
+    return false;
+}
+
 // Opens the session where the page runs inside a run-time. A lesson not
 // attempted before becomes incomplete: a run-time sets a status left unset
 // to completed when the session ends, and a student who never saw a table
-// has not completed it.
+// has not completed it. Some run-times give that status as empty.
 export function startScormSession() {
     let api = null;
     try {
@@ -88,11 +160,18 @@ export function startScormSession() {
     // The visit's start in UTC, to the millisecond, as letters and digits:
     // the presses of one visit are those whose ids carry it.
     scormRecord.visit = new Date(scormRecord.started).toISOString().replace(/[-:.Z]/g, "");
-    // A site that gives no whole number of interactions kept has them
-    // numbered from 0: the ids, unique to the visit, still tell them apart.
-    const kept = scormCall("LMSGetValue", "cmi.interactions._count");
-    scormRecord.nextInteraction = /^\d+$/.test(kept) && Number.isSafeInteger(Number(kept)) ? Number(kept) : 0;
-    if (scormCall("LMSGetValue", "cmi.core.lesson_status") === "not attempted") {
+    // The interactions are write-only: the page cannot see which indices
+    // hold one. It counts those it wrote in the suspend data and starts
+    // after the larger of that count and the site's, so that a site that
+    // miscounts them, or gives no whole number, never has an earlier
+    // visit's written over.
+    const kept = keptSuspendData(scormCall("LMSGetValue", "cmi.suspend_data"));
+    scormRecord.nextInteraction = Math.max(kept.interactions,
+                                           wholeNumberText(scormCall("LMSGetValue", "cmi.interactions._count")));
+    scormRecord.unrecorded = kept.unrecorded;
+    scormRecord.dropped = kept.dropped;
+    const status = scormCall("LMSGetValue", "cmi.core.lesson_status");
+    if (status === "not attempted" || status === "") {
         scormSet("cmi.core.lesson_status", "incomplete");
     }
     window.addEventListener("pagehide", finishScormSession);
@@ -103,22 +182,20 @@ export function startScormSession() {
 // interaction whose id names its visit (the page opened once), its number
 // in the visit and whether it failed, so the site's report of interactions
 // shows it beside the text: a visit starts the program afresh, so the
-// presses of one visit alone rebuild its table. The table, which no interaction
-// field is meant for, is the session's suspend data: the state the page
-// has reached.
+// presses of one visit alone rebuild its table. A press the site does not
+// take whole is kept in the suspend data with the table, which no
+// interaction field is meant for: the state the page has reached.
 export function recordPress(text, table, failed) {
     if (scormRecord.api === null || scormRecord.finished) {
         return;
     }
-    const n = scormRecord.nextInteraction++;
-    const interaction = `cmi.interactions.${n}.`;
     const press = ++scormRecord.pressesInVisit;
-    scormSet(interaction + "id", `visit-${scormRecord.visit}-press-${press}-${failed ? "failed" : "table"}`);
-    scormSet(interaction + "type", "fill-in");
-    scormSet(interaction + "student_response", recordedResponse(text));
-    scormSet(interaction + "result", "neutral");
-    scormSet(interaction + "time", timeOfDay(new Date()));
-    scormSet("cmi.suspend_data", JSON.stringify({ table, failed }));
+    const id = `visit-${scormRecord.visit}-press-${press}-${failed ? "failed" : "table"}`;
+    const response = recordedResponse(text);
+    if (!recordInteraction(id, response)) {
+        scormRecord.unrecorded.push([id, response]);
+    }
+    scormSet("cmi.suspend_data", suspendData(table, failed));
     if (!failed) {
         scormSet("cmi.core.lesson_status", "completed");
     }

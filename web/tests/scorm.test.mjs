@@ -1,8 +1,9 @@
 // The SCORM 1.2 package in a course site: the package built by make scorm,
 // unpacked and served as a site serves it, its page in a frame of a host
-// page whose window.API is a real SCORM 1.2 run-time (scorm-again's, which
-// refuses values its data model does not allow). What the run-time holds
-// after the presses is what the site's reports show the teacher.
+// page whose window.API is a SCORM 1.2 run-time: a real one (scorm-again's,
+// which refuses values its data model does not allow), or the tests' own
+// lenient one, each made to misbehave as a site may. What the run-time
+// holds after the presses is what the site's reports show the teacher.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
@@ -23,10 +24,13 @@ const empty = ["", "", "", "", ""];
 // frames, which stop while the page's own window has the foreground.
 const polling = { polling: 100 };
 
-// The run-time's data model as the site would store it.
-const dataModel = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.API.renderCMIToJSONObject())));
-// Its interactions in order: an object keyed by their numbers.
-const interactionsOf = (model) => Object.values(model.cmi.interactions);
+// SCORM 1.2's limit on the suspend data, in characters.
+const suspendDataLimit = 4096;
+
+// What the run-time holds as the site would store it: the status, the
+// suspend data and the interactions in order, each with its index.
+const dataModel = (page) => page.evaluate(() => window.siteRecord());
+const interactionsOf = (model) => model.interactions;
 const calls = (page) => page.evaluate(() => window.lmsCalls);
 // The visit an interaction's id names.
 const visitOf = (id) => /^visit-([^-]+)-/.exec(id)[1];
@@ -85,6 +89,7 @@ before(async () => {
                                            path.join(folder, "package")], { encoding: "utf-8" });
     assert.equal(unpacked.status, 0, unpacked.stderr);
     copyFileSync(path.join(sourceDir, "web", "tests", "scorm_host.html"), path.join(folder, "index.html"));
+    copyFileSync(path.join(sourceDir, "web", "tests", "scorm_stub.js"), path.join(folder, "scorm_stub.js"));
     copyFileSync(path.join(sourceDir, "web", "node_modules", "scorm-again", "dist", "scorm12.js"),
                  path.join(folder, "scorm12.js"));
     site = await serveFolder(folder, 0, { asCourseSite: true });
@@ -94,6 +99,72 @@ after(async () => {
     rmSync(folder, { recursive: true, force: true });
 }, hookBound);
 const siteUrl = (query = "") => `http://127.0.0.1:${site.address().port}/${query}`;
+
+// A site of its own for each case, kept between the visits made to it, in
+// the run-time named, misbehaving as the options say (scorm_host.html).
+let sites = 0;
+const newSite = (runtime, options = {}) => ({ site: `site-${++sites}-${Date.now()}`, runtime, ...options });
+const siteQuery = (options) => `?${new URLSearchParams(options)}`;
+const runtimes = ["scorm-again", "stub"];
+
+// The student's visits to a site, each with its texts pressed in order and
+// its options (the site's own, then the visit's); returns the table shown
+// at the end of each visit, and what the site holds after the last with the
+// calls of every visit.
+async function visitSite(browser, site, visits) {
+    const shown = [];
+    let record, made;
+    for (const [n, { texts, ...options }] of visits.entries()) {
+        const page = await openInSite(browser, siteUrl(siteQuery({ ...site, ...options })));
+        for (const [i, text] of texts.entries()) {
+            if (i > 0) await closeErrorBoxInPage(page);
+            await pressInPage(page, text);
+        }
+        shown.push(await shownTrials(page));
+        if (n === visits.length - 1) {
+            record = await dataModel(page);
+            made = await page.evaluate(() => window.siteCalls());
+        }
+        await page.close();
+    }
+    return { shown, record, made };
+}
+
+// The presses a site holds, as a teacher reads them with the README's
+// recipe: its interactions, then those the suspend data keeps (the same
+// press may be in both), by id; each visit's, oldest first, in the order
+// pressed.
+function visitsHeld(record) {
+    const { unrecorded: kept = [] } = record.suspend_data === "" ? {} : JSON.parse(record.suspend_data);
+    const presses = new Map([...record.interactions.map(({ id, student_response: text }) => [id, text]), ...kept]);
+    const visits = new Map();
+    for (const [id, text] of presses) {
+        const [, visit, press, outcome] = /^visit-(\d{8}T\d{9})-press-(\d+)-(failed|table)$/.exec(id);
+        if (!visits.has(visit)) visits.set(visit, []);
+        visits.get(visit).push({ press: Number(press), text, outcome });
+    }
+    return [...visits.keys()].sort().map((visit) => visits.get(visit).sort((a, b) => a.press - b.press));
+}
+
+// Every press of every visit is held once, numbered in its visit, and the
+// presses of a visit rebuild with lab5-key the table it ended with; no
+// interaction's id was taken twice at one index.
+function assertRebuilt({ shown, record, made }, visits, what) {
+    const held = visitsHeld(record);
+    assert.deepEqual(held.map((presses) => presses.map(({ text }) => text)), visits.map(({ texts }) => texts), what);
+    for (const [n, presses] of held.entries()) {
+        assert.deepEqual(presses.map(({ press }) => press), presses.map((_, i) => i + 1), what);
+        const failed = presses.filter(({ outcome }) => outcome === "failed").map(({ text }) => text);
+        const last = presses.at(-1);
+        if (last.outcome === "table") {
+            assert.deepEqual(shown[n], keyTables(",", [last.text], failed).get(last.text).rows,
+                             `${what}, visit ${n + 1}`);
+        }
+    }
+    const indices = made.filter(({ element, error }) => /^cmi\.interactions\.\d+\.id$/.test(element) && error === "0")
+        .map(({ element }) => element);
+    assert.deepEqual(indices, [...new Set(indices)], what);
+}
 
 for (const engine of engines) describe(engine, () => {
     let browser;
@@ -108,9 +179,10 @@ for (const engine of engines) describe(engine, () => {
 
         await pressInPage(page, "abc");
         let model = await dataModel(page);
-        assert.equal(model.cmi.core.lesson_status, "incomplete");
-        assert.deepEqual(JSON.parse(model.cmi.suspend_data),
-                         { table: [["     1", "", "", "", ""], empty, empty, empty], failed: true });
+        assert.equal(model.lesson_status, "incomplete");
+        assert.deepEqual(JSON.parse(model.suspend_data), {
+            table: [["     1", "", "", "", ""], empty, empty, empty], failed: true,
+            interactions: 1, unrecorded: [], dropped: 0 });
         await closeErrorBoxInPage(page);
 
         await pressInPage(page, "37");
@@ -119,8 +191,9 @@ for (const engine of engines) describe(engine, () => {
         const table = keyTables(",", ["37"], ["abc"]).get("37").rows;
         assert.deepEqual(await shownTrials(page), table);
         model = await dataModel(page);
-        assert.equal(model.cmi.core.lesson_status, "completed");
-        assert.deepEqual(JSON.parse(model.cmi.suspend_data), { table, failed: false });
+        assert.equal(model.lesson_status, "completed");
+        assert.deepEqual(JSON.parse(model.suspend_data),
+                         { table, failed: false, interactions: 2, unrecorded: [], dropped: 0 });
         const interactions = interactionsOf(model);
         const visit = visitOf(interactions[0].id);
         assert.deepEqual(interactions.map(({ id, type, student_response: response, result }) =>
@@ -172,16 +245,99 @@ for (const engine of engines) describe(engine, () => {
         assert.notDeepEqual(table.shown, keyTables(",", ["37"], ["1E4932"]).get("37").rows);
     });
 
-    // The count a site gives is taken only as a whole number.
+    // The count a site gives is taken only as a whole number: on a site
+    // that holds nothing yet, the first press is interaction 0.
+    const wrongCounts = ["abc", "-3", "3.7", "Infinity", "1e1", "0x1", " 1", "", "missing", "undefined"];
     test("a count of interactions that is no whole number is taken as none", testBound, async () => {
-        for (const count of ["-3", "3.7", "Infinity", "1e2", ""]) {
-            const page = await openInSite(browser, siteUrl(`?count=${encodeURIComponent(count)}`));
+        for (const count of wrongCounts) {
+            const page = await openInSite(browser, siteUrl(siteQuery({ count })));
             await pressInPage(page, "37");
             const set = (await calls(page)).filter(({ element }) => element && element.startsWith("cmi.interactions."));
             assert.ok(set.length > 0, count);
             assert.deepEqual(set.filter(({ element, error }) => !element.startsWith("cmi.interactions.0.")
                                                                 || error !== "0"), [], count);
             await page.close();
+        }
+    });
+
+    // SCORM 1.2's interactions are write-only: the page counts those it
+    // wrote in the suspend data, so that a second visit to a site whose
+    // count is wrong, or too low, goes on after the first visit's.
+    test("a count the site gets wrong never has an earlier visit's presses written over", testBound, async () => {
+        for (const runtime of runtimes) {
+            for (const count of [...wrongCounts, "0", "1"]) {
+                const visits = [{ texts: ["1E4932", "5"] }, { texts: ["37"], count }];
+                assertRebuilt(await visitSite(browser, newSite(runtime), visits), visits, `${runtime}, ${count}`);
+            }
+        }
+    });
+
+    // Where the site refuses an interaction, the page tries the next index,
+    // then keeps the press in the suspend data; where the site takes its id
+    // but not its text, it keeps it there too. Each case, in each run-time,
+    // with the indices whose id the site took.
+    const refusals = [
+        // A count too high: scorm-again takes interactions only in order;
+        // the stub takes them anywhere.
+        { count: "99", indices: { "scorm-again": [], stub: [99, 100, 101] } },
+        // A site that will not take one index: the stub takes the press at
+        // the next; scorm-again then refuses every one after it.
+        { refuse: String.raw`^cmi\.interactions\.1\.`, indices: { "scorm-again": [0], stub: [0, 2, 3] } },
+        { refuse: "student_response$", indices: { "scorm-again": [0, 1, 2], stub: [0, 1, 2] } },
+        // A site that keeps no interactions at all.
+        { refuse: String.raw`^cmi\.interactions\.`, indices: { "scorm-again": [], stub: [] } },
+    ];
+    test("a press the site refuses is taken at the next index, or kept in the suspend data", testBound, async () => {
+        for (const runtime of runtimes) {
+            for (const { indices, ...misbehaviour } of refusals) {
+                const what = `${runtime}, ${JSON.stringify(misbehaviour)}`;
+                const visits = [{ texts: ["1E4932", "5"] }, { texts: ["37"] }];
+                const visited = await visitSite(browser, newSite(runtime, misbehaviour), visits);
+                assertRebuilt(visited, visits, what);
+                assert.deepEqual(visited.record.interactions.filter(({ id }) => id).map(({ index }) => index),
+                                 indices[runtime], what);
+            }
+        }
+    });
+
+    // A site that keeps no interactions, and presses whose texts take twice
+    // their length in JSON: the oldest give way, counted, and the rest
+    // stays within SCORM 1.2's limit, which both run-times hold to.
+    test("the presses kept in the suspend data give way oldest first at its limit", testBound, async () => {
+        for (const runtime of runtimes) {
+            const texts = Array.from({ length: 10 }, (_, i) => `${"\"".repeat(250)}${i}`);
+            const visits = [{ texts }, { texts: ["37"] }];
+            const { shown, record, made } = await visitSite(
+                browser, newSite(runtime, { refuse: String.raw`^cmi\.interactions\.` }), visits);
+            const suspendData = made.filter(({ element }) => element === "cmi.suspend_data");
+            assert.equal(suspendData.length, 11, runtime);
+            for (const { value, error } of suspendData) {
+                assert.ok(value.length <= suspendDataLimit, `${runtime}: ${value.length} characters`);
+                assert.equal(error, "0", runtime);
+            }
+            const { unrecorded, dropped, table, failed } = JSON.parse(record.suspend_data);
+            assert.deepEqual([table, failed], [shown[1], false], runtime);
+            const pressed = [...texts, "37"];
+            assert.ok(dropped > 0 && dropped < texts.length, `${runtime}: ${dropped} given up`);
+            assert.deepEqual(unrecorded.map(([, text]) => text), pressed.slice(dropped), runtime);
+            assert.deepEqual(shown[1], keyTables(",", ["37"]).get("37").rows, runtime);
+        }
+    });
+
+    // A run-time that gives the status of a lesson never attempted as empty
+    // gets incomplete too; a status that the student reached stays.
+    test("a lesson whose status is empty or not attempted becomes incomplete, then completed", testBound, async () => {
+        for (const runtime of runtimes) {
+            for (const [status, opened] of [["", "incomplete"], ["not attempted", "incomplete"],
+                                            ["completed", null]]) {
+                const page = await openInSite(browser, siteUrl(siteQuery({ runtime, status })));
+                const set = (await calls(page)).filter(({ element }) => element === "cmi.core.lesson_status");
+                assert.deepEqual(set.map(({ value, error }) => [value, error]), opened ? [[opened, "0"]] : [],
+                                 `${runtime}, "${status}"`);
+                await pressInPage(page, "37");
+                assert.equal((await dataModel(page)).lesson_status, "completed", `${runtime}, "${status}"`);
+                await page.close();
+            }
         }
     });
 
