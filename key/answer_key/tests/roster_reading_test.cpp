@@ -188,6 +188,19 @@ TEST(RosterReading, StrayQuoteMergesNoStudents)
     EXPECT_EQ(ProblemMessages(roster),
               std::vector<std::string>{"a quote opened on this line would run to line 4, over rows with numbers of "
                                        "their own: each line is read as a row, the quote as a character"});
+    // On the first row, with a semicolon or, after a byte-order mark, a tab
+    // and CRLF, it hides neither the delimiter nor the other students.
+    for (const char* name : {"stray_quote_first_row.csv", "stray_quote_first_row_tab.txt"}) {
+        const Roster first = ReadRoster(RosterCase(name));
+        EXPECT_EQ(StudentsOf(first),
+                  (std::vector<Student>{{1, "\"Иванов Иван", "2023-0401", "01"},
+                                        {2, "Петров Пётр", "2023-0402", "02"},
+                                        {3, "Сидоров Сидор", "2023-0403", "03"}}))
+            << name;
+        EXPECT_EQ(ProblemLines(first), std::vector<std::size_t>{1}) << name;
+        ASSERT_EQ(ProblemMessages(first).size(), 1u) << name;
+        EXPECT_NE(ProblemMessages(first)[0].find("to line 3,"), std::string::npos) << name;
+    }
     // Unclosed, it runs to the last line.
     const Roster unclosed = ReadRoster("Иванов,12\n\"Петров,13\nСидоров,14\n");
     EXPECT_EQ(StudentsOf(unclosed).size(), 3u);
