@@ -112,6 +112,8 @@ for file in stray_quote_first_row.csv stray_quote_first_row_tab.txt; do
     roster_case "$file" 1 3 ', line 1: a quote opened on this line would run to line 3, over rows with numbers of their own: each line is read as a row, the quote as a character'
 done
 roster_case wide_sheet.csv 1 6 ': column 6 gives the same entry, 23, to 6 of the 6 students: it may not be the column of record-book numbers' --columns 2,6
+roster_case wide_sheet.csv 1 6 ": column 1 holds numbers that run from 1 to 6, as a list's own numbering does: it may not be the column of record-book numbers" --columns 2,1
+roster_case comma_in_name.csv 1 3 ', line 3: the number of fields is 6 on this row and 5 on most rows: a delimiter inside a field, or a field left out, may have moved its name or number to another column' --columns 3,5
 roster_case wide_sheet.csv 1 6 ': column 7 holds more letters than digits: it may not be the column of record-book numbers' --columns 2,7
 roster_case wide_sheet.csv 0 6 ', line 1: taken as the header, not as a student' --columns 2,3
 roster_case header_with_digits.csv 0 2 ', line 1: taken as the header, not as a student'
