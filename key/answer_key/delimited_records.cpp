@@ -1,6 +1,6 @@
 #include "delimited_records.h"
 
-#include <array>
+#include <utility>
 
 namespace lab5 {
 
@@ -70,33 +70,54 @@ QuotedField ReadQuotedField(std::string_view text, std::size_t at, char delimite
     return field;
 }
 
+// The record that starts at `at` on `line`; both are moved past it and its
+// line end.
+DelimitedRecord ReadRecord(std::string_view text, std::size_t& at, std::size_t& line, char delimiter)
+{
+    DelimitedRecord record;
+    record.line = line;
+    for (;;) {
+        std::string field;
+        if (at < text.size() && text[at] == '"') {
+            QuotedField quoted = ReadQuotedField(text, at, delimiter);
+            if (!quoted.overAnotherRow) {
+                field = std::move(quoted.text);
+                at = quoted.end;
+                line += quoted.lineEnds;
+                record.unclosedQuote = !quoted.closed;
+            } else if (record.strayQuoteEnd == 0) {
+                const bool endsWithLineEnd = !quoted.closed && IsLineEnd(text.back());
+                record.strayQuoteEnd = line + quoted.lineEnds - (endsWithLineEnd ? 1 : 0);
+            }
+        }
+        while (at < text.size() && text[at] != delimiter && !IsLineEnd(text[at]))
+            field += text[at++];
+        record.fields.push_back(std::move(field));
+        if (at < text.size() && text[at] == delimiter) {
+            ++at;
+            continue;
+        }
+        break;
+    }
+    if (at < text.size()) {
+        SkipLineEnd(text, at);
+        ++line;
+    }
+    return record;
+}
+
 }  // namespace
 
 char DetectDelimiter(std::string_view text)
 {
-    std::size_t at = text.find_first_not_of("\r\n");
-    std::array<bool, Delimiters.size()> seen{};
-    bool quoted = false;
-    bool fieldStart = true;
-    bool closed = false;  // the last character closed a quoted field
-    for (; at < text.size() && (quoted || !IsLineEnd(text[at])); ++at) {
-        const char c = text[at];
-        if (quoted) {
-            quoted = c != '"';
-            closed = !quoted;
-            continue;
-        }
-        const std::size_t delimiter = Delimiters.find(c);
-        if (delimiter != std::string_view::npos)
-            seen[delimiter] = true;
-        // A doubled quote inside a quoted field closes it and opens it again.
-        quoted = c == '"' && (fieldStart || closed);
-        fieldStart = delimiter != std::string_view::npos;
-        closed = false;
-    }
-    for (std::size_t i = 0; i < Delimiters.size(); ++i) {
-        if (seen[i])
-            return Delimiters[i];
+    const std::size_t first = text.find_first_not_of("\r\n");
+    if (first == std::string_view::npos)
+        return ',';
+    for (const char delimiter : Delimiters) {
+        std::size_t at = first;
+        std::size_t line = 1;
+        if (ReadRecord(text, at, line, delimiter).fields.size() > 1)
+            return delimiter;
     }
     return ',';
 }
@@ -106,38 +127,8 @@ std::vector<DelimitedRecord> ReadDelimitedRecords(std::string_view text, char de
     std::vector<DelimitedRecord> records;
     std::size_t line = 1;
     std::size_t at = 0;
-    while (at < text.size()) {
-        DelimitedRecord record;
-        record.line = line;
-        for (;;) {
-            std::string field;
-            if (at < text.size() && text[at] == '"') {
-                QuotedField quoted = ReadQuotedField(text, at, delimiter);
-                if (!quoted.overAnotherRow) {
-                    field = std::move(quoted.text);
-                    at = quoted.end;
-                    line += quoted.lineEnds;
-                    record.unclosedQuote = !quoted.closed;
-                } else if (record.strayQuoteEnd == 0) {
-                    const bool endsWithLineEnd = !quoted.closed && IsLineEnd(text.back());
-                    record.strayQuoteEnd = line + quoted.lineEnds - (endsWithLineEnd ? 1 : 0);
-                }
-            }
-            while (at < text.size() && text[at] != delimiter && !IsLineEnd(text[at]))
-                field += text[at++];
-            record.fields.push_back(std::move(field));
-            if (at < text.size() && text[at] == delimiter) {
-                ++at;
-                continue;
-            }
-            break;
-        }
-        if (at < text.size()) {
-            SkipLineEnd(text, at);
-            ++line;
-        }
-        records.push_back(std::move(record));
-    }
+    while (at < text.size())
+        records.push_back(ReadRecord(text, at, line, delimiter));
     return records;
 }
 

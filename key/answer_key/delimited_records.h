@@ -24,9 +24,10 @@ struct DelimitedRecord {
 };
 
 // The delimiter of the first row that is not empty: a tab, else a semicolon,
-// else a comma, whichever it holds outside quoted fields, in that order, so
-// a comma inside a name of a semicolon-separated sheet does not count; a
-// comma where it holds none of them.
+// else a comma, whichever splits it into fields as ReadDelimitedRecords reads
+// it, in that order, so a comma inside a quoted name of a semicolon-separated
+// sheet does not count, and a stray quote at its start does not hide the
+// delimiter; a comma where none splits it.
 char DetectDelimiter(std::string_view text);
 
 // Every record, empty lines included (as a single empty field). Characters

@@ -30,9 +30,12 @@ const char* KeyUsage()
                       "                  a press with TEXT failed before each entry was typed\n"
                       "                  (repeatable, in the order of the presses); a failure by\n"
                       "                  overflow has drawn a value, which changes the table\n"
-                      "Exit status: 0 every entry gave a table and all was written, 1 some entry\n"
-                      "or roster row failed or the output could not be written whole, 2 bad usage\n"
-                      "or a roster that cannot be read.\n");
+                      "Exit status: 0 every entry gave a table and all was written; 1 some entry\n"
+                      "or roster row failed, the roster gave a warning or no student, or the\n"
+                      "output could not be written whole; 2 bad usage, a roster that cannot be\n"
+                      "read, or an --output that is the roster; 141 (SIGPIPE) a reader such as\n"
+                      "head stopped before all was written (1 where SIGPIPE is ignored, and on\n"
+                      "Windows).\n");
 }
 
 namespace {

@@ -19,6 +19,39 @@ bool IsLetter(char32_t c)
 // A group smaller than this may share an entry by chance.
 constexpr std::size_t SmallestTellingGroup = 5;
 
+// The value of a number as a spreadsheet writes a small count: one to three
+// digits, no leading zero. A record-book number is longer, or is written as
+// the student types its entry (07).
+std::optional<unsigned> SmallCount(std::string_view number)
+{
+    if (number.empty() || number.size() > 3 || number[0] == '0'
+        || number.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    unsigned value = 0;
+    for (const char c : number)
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+// Whether the numbers of a group of five or more are small counts that rise
+// from row to row, most of the steps by one: a list's running numbers, with
+// a row left out here and there, give the entries 1, 2, 3, … in order.
+bool RunningNumbers(const std::vector<RosterStudent>& students)
+{
+    if (students.size() < SmallestTellingGroup)
+        return false;
+    std::size_t stepsOfOne = 0;
+    std::optional<unsigned> previous;
+    for (const RosterStudent& student : students) {
+        const auto value = SmallCount(student.number);
+        if (!value || (previous && *value <= *previous))
+            return false;
+        stepsOfOne += previous && *value == *previous + 1 ? 1 : 0;
+        previous = value;
+    }
+    return stepsOfOne * 2 > students.size() - 1;
+}
+
 }  // namespace
 
 std::size_t LetterCount(std::string_view text)
@@ -56,6 +89,10 @@ std::optional<std::string> NumberColumnDoubt(const std::vector<RosterStudent>& s
                           commonest->first,
                           std::to_string(commonest->second),
                           std::to_string(students.size())});
+    if (RunningNumbers(students))
+        return Formatted(Translated("column %s holds numbers that run from %s to %s, as a list's own numbering "
+                                    "does: it may not be the column of record-book numbers"),
+                         {std::to_string(column), students.front().number, students.back().number});
     if (letters > digits)
         return Formatted(
             Translated("column %s holds more letters than digits: it may not be the column of record-book numbers"),

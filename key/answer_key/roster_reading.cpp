@@ -38,6 +38,36 @@ std::string StrayQuoteMessage(std::size_t end)
                      {std::to_string(end)});
 }
 
+// The number of fields of most rows that hold anything, the header's among
+// them; of numbers as common, the one that comes first, such as the
+// header's. A row with other fields than this may have its name or number in
+// another column: a delimiter inside a name that was not quoted splits it.
+std::size_t UsualFieldCount(const std::vector<DelimitedRecord>& records)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> counts;  // fields, rows
+    for (const DelimitedRecord& record : records) {
+        if (record.unclosedQuote || IsBlank(record))
+            continue;
+        const auto same = std::find_if(
+            counts.begin(), counts.end(), [&record](const auto& count) { return count.first == record.fields.size(); });
+        if (same == counts.end())
+            counts.emplace_back(record.fields.size(), 1);
+        else
+            ++same->second;
+    }
+    const auto usual = std::max_element(
+        counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return usual == counts.end() ? 0 : usual->first;
+}
+
+std::string FieldCountMessage(std::size_t fields, std::size_t usual)
+{
+    return Formatted(Translated("the number of fields is %s on this row and %s on most rows: a delimiter inside "
+                                "a field, or a field left out, may have moved its name or number to another "
+                                "column"),
+                     {std::to_string(fields), std::to_string(usual)});
+}
+
 }  // namespace
 
 bool HasProblems(const Roster& roster)
@@ -52,8 +82,10 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
     Roster roster;
     if (!decoded.doubt.empty())
         roster.problems.push_back({decoded.doubtLine, decoded.doubt, false});
+    const std::vector<DelimitedRecord> records = ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text));
+    const std::size_t usualFields = UsualFieldCount(records);
     bool first = true;
-    for (const DelimitedRecord& record : ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text))) {
+    for (const DelimitedRecord& record : records) {
         if (record.strayQuoteEnd != 0)
             roster.problems.push_back({record.line, StrayQuoteMessage(record.strayQuoteEnd), false});
         if (record.unclosedQuote) {
@@ -84,6 +116,8 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
             roster.problems.push_back({record.line, problem, false});
             continue;
         }
+        if (record.fields.size() != usualFields)
+            roster.problems.push_back({record.line, FieldCountMessage(record.fields.size(), usualFields), false});
         roster.students.push_back({record.line, std::string(name), std::string(number), *entry});
     }
     if (const auto doubt = NumberColumnDoubt(roster.students, columns.number))

@@ -50,8 +50,9 @@ bool HasProblems(const Roster& roster);
 // otherwise it is the header, skipped with a note. Every other row gives a
 // student, or a problem when its name is blank, its number column holds no
 // digit, or a quoted field in it is never closed. A stray quote, a guessed
-// encoding and a number column that looks like another are problems too,
-// though the students are read.
+// encoding, a student's row with another number of fields than most rows
+// (UsualFieldCount) and a number column that looks like another are
+// problems too, though the students are read.
 Roster ReadRoster(std::string_view bytes, const RosterColumns& columns = {});
 
 }  // namespace lab5

@@ -168,15 +168,17 @@ int WriteStreamKey(const KeyOptions& options, const Roster* roster, const Number
 
 // The regional settings' separator where it can stand in a number's text;
 // otherwise "." and a line that says so, as the key's tables would be read
-// with the settings' own.
+// with the settings' own: a character the rule refuses, or one of more than
+// a byte (U+066B, the Arabic decimal separator). Settings that cannot be read
+// give "." as the C locale's, without a word.
 char KeySeparatorFromSettings()
 {
-    const std::optional<char> regional = RegionalDecimalSeparator();
-    if (regional && !IsDecimalSeparator(*regional))
+    const std::optional<std::string> regional = RegionalDecimalSeparatorText();
+    if (regional && (regional->size() != 1 || !IsDecimalSeparator((*regional)[0])))
         std::cerr << "lab5-key: "
-                  << Formatted(Translated("the regional settings' decimal separator (byte %s) cannot stand in a "
-                                          "number; using '.'"),
-                               {std::to_string(static_cast<unsigned char>(*regional))})
+                  << Formatted(Translated("the regional settings' decimal separator '%s' cannot stand in a number; "
+                                          "using '.'"),
+                               {ShownText(*regional)})
                   << '\n';
     return UserDecimalSeparator();
 }

@@ -2,6 +2,7 @@
 // The decimal separator of the user's regional settings, and the rule every
 // separator of the program's number texts keeps.
 #include <optional>
+#include <string>
 
 namespace lab5 {
 
@@ -11,6 +12,11 @@ namespace lab5 {
 // split a table's lines and fields (a space or a control character) or be
 // no valid UTF-8 on its own (a byte beyond ASCII).
 bool IsDecimalSeparator(char c);
+
+// The separator's text as the operating system's settings give it, in their
+// character set (on Windows, the ANSI code page): nothing when they cannot
+// be read.
+std::optional<std::string> RegionalDecimalSeparatorText();
 
 // The separator as the operating system's settings give it: nothing when
 // they cannot be read or give anything but one byte.

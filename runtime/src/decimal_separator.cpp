@@ -5,7 +5,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 #endif
@@ -21,11 +20,14 @@ bool IsDecimalSeparator(char c)
 
 // The thread locale is the user's default at start-up; the application sets
 // it again before each refresh that a settings change starts.
-std::optional<char> RegionalDecimalSeparator()
+std::optional<std::string> RegionalDecimalSeparatorText()
 {
-    char buffer[2];
-    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, 2) > 0)
-        return buffer[0];
+    // The setting holds at most three characters and its null, two bytes
+    // each in a double-byte code page.
+    char buffer[8];
+    const int length = GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer);
+    if (length > 0)
+        return std::string(buffer, static_cast<std::size_t>(length - 1));
     return std::nullopt;
 }
 
@@ -33,20 +35,28 @@ std::optional<char> RegionalDecimalSeparator()
 
 // The user's locale for numbers as the C library resolves it from LC_ALL,
 // LC_NUMERIC and LANG, read without changing the process locale.
-std::optional<char> RegionalDecimalSeparator()
+std::optional<std::string> RegionalDecimalSeparatorText()
 {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
     if (user == locale_t{})
         return std::nullopt;
     const char* radix = nl_langinfo_l(RADIXCHAR, user);
-    std::optional<char> separator;
-    if (radix != nullptr && std::strlen(radix) == 1)
-        separator = radix[0];
+    std::optional<std::string> separator;
+    if (radix != nullptr)
+        separator = radix;
     freelocale(user);
     return separator;
 }
 
 #endif
+
+std::optional<char> RegionalDecimalSeparator()
+{
+    const std::optional<std::string> text = RegionalDecimalSeparatorText();
+    if (text && text->size() == 1)
+        return (*text)[0];
+    return std::nullopt;
+}
 
 char UsableDecimalSeparator(std::optional<char> setting)
 {

@@ -36,8 +36,11 @@ TEST_F(DecimalSeparatorSetting, FollowsTheUserLocale)
 TEST_F(DecimalSeparatorSetting, UnreadableSettingsGiveFullStop)
 {
     EXPECT_EQ(ReadWith("LC_ALL", "xx_NOWHERE.UTF-8"), '.');
+    EXPECT_EQ(RegionalDecimalSeparatorText(), std::nullopt);
     EXPECT_EQ(ReadWith("LC_ALL", "ps_AF.UTF-8"), '.');
     EXPECT_EQ(RegionalDecimalSeparator(), std::nullopt);
+    // Its text is there, for the answer key to say why it is not taken.
+    EXPECT_EQ(RegionalDecimalSeparatorText(), "\u066B");
 }
 
 // Settings whose decimal point would make the numbers' texts read back as

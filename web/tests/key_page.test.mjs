@@ -53,9 +53,11 @@ const cases = [
 
 // Rosters as spreadsheets save them: a Russian-language one's CSV in
 // Windows-1251 with semicolons, a header, an empty row, a name holding the
-// delimiter and quotes, and a row with no record-book number; and a wider
-// UTF-8 sheet with tabs, its names and numbers in columns 3 and 4, and a row
-// with no name.
+// delimiter and quotes, and a row with no record-book number; a UTF-8 one
+// with a byte-order mark, tabs and CRLF, a stray quote opening its first row
+// and a row with a field more; a list's own numbers taken for record-book
+// numbers; and a wider UTF-8 sheet with tabs, its names and numbers in
+// columns 3 and 4, and a row with no name (the last is printed).
 const rosters = [
     { name: "Windows-1251, semicolons", file: "group-1251.csv", separator: ",", columns: "",
       bytes: execFileSync("iconv", ["-f", "UTF-8", "-t", "WINDOWS-1251"], { input:
@@ -63,6 +65,18 @@ const rosters = [
           + "\"Ёлкина; Алёна \"\"Ёлка\"\"\";1205\r\nЩукин Юрий;07\r\n" }),
       problems: ["group-1251.csv, строка 1: принята за заголовок, а не за студента",
                  "group-1251.csv, строка 4: нет ни одной цифры номера зачётной книжки в столбце 2"] },
+    { name: "a stray quote first, tabs", file: "stray.txt", separator: ",", columns: "",
+      bytes: Buffer.from("\uFEFF\"Иванов Иван\t2023-0401\r\nПетров Пётр\t2023-0402\t\r\n"
+                         + "Сидоров Сидор\t2023-0403\r\n"),
+      problems: ["stray.txt, строка 1: кавычка, открытая в этой строке, тянулась бы до строки 3, через строки "
+                     + "со своими номерами: каждая строка прочитана отдельно, а кавычка — как обычный знак",
+                 "stray.txt, строка 2: полей в этой строке 3, а в большинстве строк 2: разделитель внутри поля "
+                     + "или пропущенное поле могли сдвинуть ФИО или номер зачётной книжки в другой столбец"] },
+    { name: "a list's own numbers, columns 2,1", file: "numbered.csv", separator: ",", columns: "2,1",
+      bytes: Buffer.from("№;ФИО\n1;Иванов\n2;Петров\n3;Сидоров\n4;Кузнецов\n5;Смирнов\n"),
+      problems: ["numbered.csv: в столбце 1 числа идут по порядку, с 1 по 5, как в столбце «№» списка: "
+                     + "возможно, это не столбец номеров зачётных книжек",
+                 "numbered.csv, строка 1: принята за заголовок, а не за студента"] },
     { name: "UTF-8, tabs, columns 3,4", file: "wide-utf8.txt", separator: ".", columns: "3,4",
       bytes: Buffer.from("№\tГруппа\tФИО\tЗачётка\n1\tФИ-21\tИванов Иван\t2021-0537\n"
                          + "2\tФИ-21\t\t2021-0505\n3\tФИ-21\tСидорова Анна\t99\n"),
@@ -159,7 +173,7 @@ for (const engine of engines) {
                         "-f", String(i + 1), "-l", String(i + 1), pdf, "-"], { encoding: "utf-8" }),
                                                             new RegExp(`^${name} — номер`, "m")));
                     // The bad row, with its line, above the first student.
-                    const [, badRow] = rosterKey(folder, rosters[1], "text").problems;
+                    const [, badRow] = rosterKey(folder, rosters.at(-1), "text").problems;
                     assert.ok(execFileSync("pdftotext", ["-f", "1", "-l", "1", pdf, "-"], { encoding: "utf-8" })
                         .includes(badRow), `printed bad row: ${badRow}`);
                 }

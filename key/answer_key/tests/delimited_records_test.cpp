@@ -27,6 +27,12 @@ TEST(DelimitedRecords, DelimiterOfTheFirstRow)
              {"\"a \"\"b;c\"\" d\",1205\n", ','},  // nor after a doubled quote
              {"\"Иванов;\nИван\",1205\n", ','},    // nor in a quoted line break
              {"Иванов\nx;y\n", ','},               // only the first row counts
+             // A stray quote at its start, which would run over the other
+             // rows, hides no delimiter.
+             {"\"Иванов;2023-0401\nПетров;2023-0402\n", ';'},
+             {"\"Иванов\t2023-0401\r\nПетров\t2023-0402\r\n", '\t'},
+             {"\"Иванов,2023-0401\nПетров,2023-0402\n", ','},
+             {"\"Иванов;\nИван\";1205\n", ';'},  // a name over two lines, closed
              {"", ','},
          }) {
         EXPECT_EQ(DetectDelimiter(c.text), c.delimiter) << c.text;

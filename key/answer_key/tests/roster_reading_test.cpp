@@ -188,6 +188,19 @@ TEST(RosterReading, StrayQuoteMergesNoStudents)
     EXPECT_EQ(ProblemMessages(roster),
               std::vector<std::string>{"a quote opened on this line would run to line 4, over rows with numbers of "
                                        "their own: each line is read as a row, the quote as a character"});
+    // On the first row, with a semicolon or, after a byte-order mark, a tab
+    // and CRLF, it hides neither the delimiter nor the other students.
+    for (const char* name : {"stray_quote_first_row.csv", "stray_quote_first_row_tab.txt"}) {
+        const Roster first = ReadRoster(RosterCase(name));
+        EXPECT_EQ(StudentsOf(first),
+                  (std::vector<Student>{{1, "\"Иванов Иван", "2023-0401", "01"},
+                                        {2, "Петров Пётр", "2023-0402", "02"},
+                                        {3, "Сидоров Сидор", "2023-0403", "03"}}))
+            << name;
+        EXPECT_EQ(ProblemLines(first), std::vector<std::size_t>{1}) << name;
+        ASSERT_EQ(ProblemMessages(first).size(), 1u) << name;
+        EXPECT_NE(ProblemMessages(first)[0].find("to line 3,"), std::string::npos) << name;
+    }
     // Unclosed, it runs to the last line.
     const Roster unclosed = ReadRoster("Иванов,12\n\"Петров,13\nСидоров,14\n");
     EXPECT_EQ(StudentsOf(unclosed).size(), 3u);
@@ -209,6 +222,9 @@ TEST(RosterReading, NumberColumnThatLooksLikeAnother)
               "column 6 gives the same entry, 23, to 6 of the 6 students: it may not be the column of "
               "record-book numbers"},
              {7, "column 7 holds more letters than digits: it may not be the column of record-book numbers"},
+             {1,
+              "column 1 holds numbers that run from 1 to 6, as a list's own numbering does: it may not be the "
+              "column of record-book numbers"},
          }) {
         const Roster roster = ReadRoster(RosterCase("wide_sheet.csv"), RosterColumns{2, c.column});
         EXPECT_EQ(roster.students.size(), 6u) << c.column;
@@ -222,6 +238,58 @@ TEST(RosterReading, NumberColumnThatLooksLikeAnother)
     EXPECT_TRUE(ReadRoster("А;11\nБ;11\nВ;11\nГ;12\n").problems.empty());
     EXPECT_TRUE(ReadRoster("А;11\nБ;11\nВ;12\nГ;13\nД;14\nЕ;11\n").problems.empty());
     EXPECT_EQ(ProblemLines(ReadRoster("А;11\nБ;11\nВ;12\nГ;11\nД;14\n")), std::vector<std::size_t>{0});
+    // Running numbers, a row left out or not, are a list's "№"; entries in
+    // order, numbers written as entries (07) or as record books, and fewer
+    // than five students are not.
+    struct Running {
+        const char* text;
+        bool doubt;
+    };
+    for (const Running& c : std::vector<Running>{
+             {"А;1\nБ;2\nВ;3\nГ;4\nД;5\n", true},
+             {"А;31\nБ;32\nВ;34\nГ;35\nД;36\n", true},
+             {"А;995\nБ;996\nВ;997\nГ;998\nД;999\n", true},
+             {"А;998\nБ;999\nВ;1000\nГ;1001\nД;1002\n", false},
+             {"А;3\nБ;7\nВ;12\nГ;15\nД;22\n", false},
+             {"А;07\nБ;08\nВ;09\nГ;10\nД;11\n", false},
+             {"А;5\nБ;4\nВ;3\nГ;2\nД;1\n", false},
+             {"А;1\nБ;2\nВ;3\nГ;4\n", false},
+             {"А;2023-0401\nБ;2023-0402\nВ;2023-0403\nГ;2023-0404\nД;2023-0405\n", false},
+         }) {
+        EXPECT_EQ(ProblemLines(ReadRoster(c.text)), c.doubt ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
+            << c.text;
+    }
+}
+
+// A student's row split into more fields than most rows, or fewer, may
+// have its name or number from another column: it is told by its line.
+TEST(RosterReading, FieldCountOtherThanMostRows)
+{
+    const Roster comma = ReadRoster(RosterCase("comma_in_name.csv"), RosterColumns{3, 5});
+    EXPECT_EQ(StudentsOf(comma),
+              (std::vector<Student>{{2, "Иванов Иван", "2023-0401", "01"},
+                                    {3, "Петров", "petrov08@mail.ru", "08"},
+                                    {4, "Сидоров Сидор", "2023-0403", "03"}}));
+    EXPECT_EQ(ProblemLines(comma), std::vector<std::size_t>{3});
+    EXPECT_EQ(ProblemMessages(comma),
+              std::vector<std::string>{"the number of fields is 6 on this row and 5 on most rows: a delimiter "
+                                       "inside a field, or a field left out, may have moved its name or number "
+                                       "to another column"});
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Иванов;12;x\nПетров;13\nСидоров;14;y\n", {2}},  // fewer
+             {"ФИО;Номер\nИванов;12;x\n", {2}},                // as many rows: the header's
+             {"Иванов;12\nПетров;13;x\n", {2}},                // the first row's
+             // A header shorter than the rows, blank rows, quoted delimiters
+             // and rows that give no student (told already) are not told.
+             {"ФИО;Номер\nИванов;12;x\nПетров;13;y\n;;;;\n\"Сидоров; Сидор\";14;z\n", {}},
+             {"Иванов;12\nПетров;13\nКузнецов\n;14;x;y\n", {3, 4}},
+         }) {
+        EXPECT_EQ(ProblemLines(ReadRoster(c.text)), c.lines) << c.text;
+    }
 }
 
 // A guess of the encoding against the file's mark or most of its bytes is

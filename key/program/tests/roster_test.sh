@@ -99,7 +99,7 @@ grep -qx 'lab5-key: wide.csv, line 4: no digit of a record-book number in column
 # Rosters that read wrongly without a word before: each gives its line on
 # standard error and status 1 (a header taken, a note and status 0; UTF-16
 # without a mark, refused with status 2), and the students it still gives.
-cp "$cases"/*.csv .
+cp "$cases"/* .
 roster_case() {
     local file=$1 status=$2 students=$3 line=$4
     shift 4
@@ -108,7 +108,12 @@ roster_case() {
     [ "$(grep -c $'\t0\t' out)" -eq "$students" ] || fail "$file: $(grep -c $'\t0\t' out) students, expected $students"
 }
 roster_case stray_quote.csv 1 4 ', line 2: a quote opened on this line would run to line 4, over rows with numbers of their own: each line is read as a row, the quote as a character'
+for file in stray_quote_first_row.csv stray_quote_first_row_tab.txt; do
+    roster_case "$file" 1 3 ', line 1: a quote opened on this line would run to line 3, over rows with numbers of their own: each line is read as a row, the quote as a character'
+done
 roster_case wide_sheet.csv 1 6 ': column 6 gives the same entry, 23, to 6 of the 6 students: it may not be the column of record-book numbers' --columns 2,6
+roster_case wide_sheet.csv 1 6 ": column 1 holds numbers that run from 1 to 6, as a list's own numbering does: it may not be the column of record-book numbers" --columns 2,1
+roster_case comma_in_name.csv 1 3 ', line 3: the number of fields is 6 on this row and 5 on most rows: a delimiter inside a field, or a field left out, may have moved its name or number to another column' --columns 3,5
 roster_case wide_sheet.csv 1 6 ': column 7 holds more letters than digits: it may not be the column of record-book numbers' --columns 2,7
 roster_case wide_sheet.csv 0 6 ', line 1: taken as the header, not as a student' --columns 2,3
 roster_case header_with_digits.csv 0 2 ', line 1: taken as the header, not as a student'

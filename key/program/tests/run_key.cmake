@@ -23,6 +23,11 @@ expect_in("${out}" "99,0,     1,     2,     3,     4,     5\n99,1,")
 
 run_key(2 --format pdfx 37)
 expect_in("${err}" "usage: lab5-key")
+# The usage names every status the key gives: a roster's warning gives 1
+# (roster_test.sh), a reader that stops early 141 (output_failures_test.sh).
+run_key(0 --help)
+expect_in("${out}" "the roster gave a warning or no student")
+expect_in("${out}" "; 141 (SIGPIPE) a reader")
 
 # The arguments in messages about the command line and the output are shown
 # as entries are: a terminal takes none of their escapes for a command.

@@ -1,7 +1,8 @@
 # Without --separator lab5-key takes the separator of the user's regional
 # settings, but only one that can stand in a number's text: settings whose
-# decimal point is a digit, a space, a sign or E give "." and a line on
-# standard error. The settings are locales compiled into OUT.
+# decimal point is a digit, a space, a sign, E or a character of more than a
+# byte give "." and a line on standard error that shows it. The settings are
+# locales compiled into OUT.
 include(${CMAKE_CURRENT_LIST_DIR}/key_checks.cmake)
 
 # English settings but for the decimal point, the character with the code
@@ -20,19 +21,40 @@ endfunction()
 file(MAKE_DIRECTORY ${OUT})
 unset(ENV{LC_NUMERIC})
 
-foreach(code 0030 0020 0009 002D 0045)
-  use_decimal_point(${code})
+# The key with the settings in the locale variables: "." and the line that
+# shows their separator, or with --separator neither.
+function(expect_refused shown)
   run_key(0 --format tsv 37)
   expect_in("${out}" "37\t1\t   37.04\t   37.07\t   37.04\t   37.01\t   37\n")
-  expect_in("${err}" "lab5-key: the regional settings' decimal separator")
-  expect_in("${err}" "cannot stand in a number; using '.'")
+  set(line "lab5-key: the regional settings' decimal separator '${shown}' cannot stand in a number")
+  expect_in("${err}" "${line}; using '.'\n")
   # --separator sets it: the settings are not consulted.
   run_key(0 --separator , --format tsv 37)
   expect_in("${out}" "37\t1\t   37,04\t")
   if(NOT err STREQUAL "")
     message(FATAL_ERROR "--separator , printed: ${err}")
   endif()
+endfunction()
+
+foreach(case 0030:0 0020:\  0009:\\u0009 002D:- 0045:E)
+  string(REPLACE ":" ";" case "${case}")
+  list(GET case 0 code)
+  list(GET case 1 shown)
+  use_decimal_point(${code})
+  expect_refused("${shown}")
 endforeach()
+
+# Pashto's decimal point is the Arabic decimal separator U+066B, two bytes,
+# shown between the isolates FSI and PDI as right-to-left text is.
+execute_process(COMMAND bash ${COMPILE_LOCALE} ${OUT} ps_AF
+                OUTPUT_VARIABLE pashto OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "compile-locale ps_AF ended with ${status}")
+endif()
+set(ENV{LC_ALL} ${pashto})
+string(ASCII 226 129 168 fsi)
+string(ASCII 226 129 169 pdi)
+expect_refused("${fsi}٫${pdi}")
 
 # A separator that can stand is taken without a word.
 use_decimal_point(0023)
