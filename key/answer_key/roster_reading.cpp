@@ -52,8 +52,14 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
     Roster roster;
     if (!decoded.doubt.empty())
         roster.problems.push_back({decoded.doubtLine, decoded.doubt, false});
+    return ReadRosterRecords(
+        ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text)), columns, std::move(roster));
+}
+
+Roster ReadRosterRecords(const std::vector<DelimitedRecord>& records, const RosterColumns& columns, Roster roster)
+{
     bool first = true;
-    for (const DelimitedRecord& record : ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text))) {
+    for (const DelimitedRecord& record : records) {
         if (record.strayQuoteEnd != 0)
             roster.problems.push_back({record.line, StrayQuoteMessage(record.strayQuoteEnd), false});
         if (record.unclosedQuote) {
