@@ -5,6 +5,7 @@
 #include "translated_message.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -22,6 +23,13 @@ RosterTextError TooLarge()
 {
     return RosterTextError(Formatted(Translated("its sheet holds more than %s cells, far more than a group's list"),
                                      {std::to_string(MaxCells)}));
+}
+
+// Products of counts, which overflow a 32-bit size (WebAssembly's) where a
+// sheet breaks its bounds.
+std::uint64_t Wide(std::size_t count)
+{
+    return count;
 }
 
 // A count or an index as an attribute gives it: digits alone, any larger
@@ -53,18 +61,18 @@ public:
         if (line + times - 1 > MaxRows)
             throw TooLarge();
         width_ = std::max(width_, cells.size());
-        if ((records_.size() + times) * width_ > MaxCells)
+        if (Wide(records_.size() + times) * width_ > MaxCells)
             throw TooLarge();
         for (const std::string& cell : cells)
-            Charge(cell.size() * (times - 1));
+            Charge(Wide(cell.size()) * (times - 1));
         for (std::size_t i = 0; i < times; ++i)
             records_.push_back({line + i, cells});
     }
 
     // Counts bytes of text about to be kept, before they are copied.
-    void Charge(std::size_t bytes)
+    void Charge(std::uint64_t bytes)
     {
-        bytes_ += std::min(bytes, WorkbookInflatedLimit + 1);
+        bytes_ += static_cast<std::size_t>(std::min<std::uint64_t>(bytes, WorkbookInflatedLimit + 1));
         if (bytes_ > WorkbookInflatedLimit)
             throw TooLarge();
     }
@@ -272,6 +280,7 @@ private:
             column_ = referenced != 0 ? referenced : column_ + 1;
             type_ = AttributeValue(attributes, "t");
             text_.clear();
+            inCell_ = true;
         } else if (name == "rPh") {
             phonetic_.Enter(Depth());
         }
@@ -284,7 +293,7 @@ private:
     void Closed(std::string_view name) override
     {
         phonetic_.Leave(Depth());
-        if (name == "c")
+        if (name == "c" && inCell_)
             Place();
         else if (name == "row")
             rows.Add(line_, cells_, 1);
@@ -293,6 +302,7 @@ private:
     // The cell's text as the spreadsheet shows it.
     void Place()
     {
+        inCell_ = false;
         std::string text = std::move(text_);
         if (type_ == "s") {
             const auto index = Number(text, strings_.size());
@@ -315,6 +325,7 @@ private:
     std::size_t column_ = 0;
     std::string type_;
     std::string text_;
+    bool inCell_ = false;  // a cell of a row
     std::vector<std::string> cells_;
     Skipped phonetic_;
 };
@@ -438,7 +449,7 @@ private:
         if (!text_.empty()) {
             if (column_ + cellTimes_ > MaxColumns)
                 throw TooLarge();
-            rows.Charge(text_.size() * cellTimes_);
+            rows.Charge(Wide(text_.size()) * cellTimes_);
             cells_.resize(column_ + cellTimes_);
             std::fill(cells_.begin() + std::ptrdiff_t(column_), cells_.end(), text_);
         }
@@ -477,10 +488,13 @@ std::vector<DelimitedRecord> ReadOds(WorkbookParts& parts, const std::optional<s
 
 }  // namespace
 
-bool WithinInflatedLimits(std::size_t before, std::size_t inflated, std::size_t packed)
+std::optional<WorkbookDamage> InflatedDamage(std::size_t before, std::size_t inflated, std::size_t packed)
 {
-    return before + inflated <= WorkbookInflatedLimit
-           && (inflated <= WorkbookRatioFrom || inflated / WorkbookRatioLimit <= packed);
+    if (before + inflated > WorkbookInflatedLimit)
+        return WorkbookDamage::Inflated;
+    if (inflated > WorkbookRatioFrom && inflated / WorkbookRatioLimit > packed)
+        return WorkbookDamage::Ratio;
+    return std::nullopt;
 }
 
 RosterTextError WorkbookError(WorkbookDamage damage, std::string_view part)

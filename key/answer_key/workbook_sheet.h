@@ -25,10 +25,6 @@ constexpr std::size_t WorkbookInflatedLimit = RosterSizeLimit;
 constexpr std::size_t WorkbookRatioLimit = 100;
 constexpr std::size_t WorkbookRatioFrom = 1024 * 1024;
 
-// Whether a part that has unpacked to inflated bytes of its packed ones,
-// after the parts before it unpacked to before, stays within the limits.
-bool WithinInflatedLimits(std::size_t before, std::size_t inflated, std::size_t packed);
-
 // What keeps a workbook's zip or its XML from being read.
 enum class WorkbookDamage {
     Zip,           // the archive, or a part of it, cannot be unpacked
@@ -37,6 +33,11 @@ enum class WorkbookDamage {
     Xml,           // a part is no well-formed XML
     DocumentType,  // a part declares a document type, which might expand
 };
+
+// Which limit a part breaks that has unpacked so far to inflated bytes of
+// its packed ones, after the parts before it unpacked to before: Inflated or
+// Ratio; nothing within them.
+std::optional<WorkbookDamage> InflatedDamage(std::size_t before, std::size_t inflated, std::size_t packed);
 
 // The error for the damage, in part (empty for the archive as a whole).
 RosterTextError WorkbookError(WorkbookDamage damage, std::string_view part);

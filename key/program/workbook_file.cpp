@@ -55,10 +55,8 @@ public:
             if (count < 0)
                 throw WorkbookError(WorkbookDamage::Zip, name);
             inflated += static_cast<std::size_t>(count);
-            if (!WithinInflatedLimits(inflated_, inflated, static_cast<std::size_t>(stat.comp_size)))
-                throw WorkbookError(inflated_ + inflated > WorkbookInflatedLimit ? WorkbookDamage::Inflated
-                                                                                 : WorkbookDamage::Ratio,
-                                    name);
+            if (const auto damage = InflatedDamage(inflated_, inflated, static_cast<std::size_t>(stat.comp_size)))
+                throw WorkbookError(*damage, name);
             xml.Parse(buffer, static_cast<int>(count), count == 0);
             if (count == 0)
                 break;
