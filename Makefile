@@ -60,7 +60,7 @@ package: build
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_extended fuzz_number_reading fuzz_number_writing fuzz_trial_generator \
 	fuzz_roster_text_decoding fuzz_delimited_records fuzz_record_book_entry fuzz_roster_reading \
-	fuzz_shown_text
+	fuzz_shown_text fuzz_workbook_reading
 .PHONY: fuzz
 fuzz:
 	@bash scripts/setup fuzz
