@@ -9,14 +9,19 @@
 #include "key_options.h"
 #include "key_requests.h"
 #include "measurement_table.h"
+#include "roster_file_kind.h"
 #include "roster_reading.h"
 #include "shown_text.h"
 #include "stream_formats.h"
 #include "translated_message.h"
+#include "workbook_sheet.h"
+#include "xml_events.h"
 
 #include <algorithm>
 #include <emscripten.h>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,11 +36,18 @@ std::vector<std::string> FailedBefore;
 // The roster whose students replace the entries, and its file's name.
 std::optional<Roster> RosterRead;
 std::string RosterName;
+// A workbook's columns and sheet (empty for the first) until its parts
+// have come; the names of all its parts, and the events of those read.
+RosterColumns WorkbookColumns;
+std::string WorkbookSheet;
+std::set<std::string, std::less<>> WorkbookNames;
+std::map<std::string, std::string, std::less<>> WorkbookEvents;
 std::vector<KeyRequest> Requests;
 char Separator = '.';
-// The page's names of the inputs where the columns and the failed presses
-// are typed, for the messages about them.
+// The page's names of the inputs where the columns, the sheet and the
+// failed presses are typed, for the messages about them.
 std::string ColumnsInput;
+std::string SheetInput;
 std::string FailedPressesInput;
 // The keys made so far: those of the first requests.
 std::vector<AnswerKey> Keys;
@@ -49,6 +61,26 @@ const char* Returned(std::string_view text)
     return Result.c_str();
 }
 
+// The workbook's parts as the page hands them over: the events of its XML,
+// as the browser's parser read it.
+class PageParts : public WorkbookParts {
+public:
+    bool Has(std::string_view name) const override { return WorkbookNames.contains(name); }
+    void Read(std::string_view name, XmlHandler& handler) override
+    {
+        const auto part = WorkbookEvents.find(name);
+        if (part == WorkbookEvents.end())
+            throw WorkbookError(WorkbookDamage::Zip, name);
+        ReplayXmlEvents(part->second, handler);
+    }
+};
+
+void ForgetWorkbook()
+{
+    WorkbookNames.clear();
+    WorkbookEvents.clear();
+}
+
 }  // namespace
 
 extern "C" {
@@ -60,16 +92,18 @@ EMSCRIPTEN_KEEPALIVE void Lab5KeyClear()
     FailedBefore.clear();
     RosterRead.reset();
     RosterName.clear();
+    ForgetWorkbook();
     Requests.clear();
     Keys.clear();
 }
 
-// The page's names of its inputs of the columns and of the failed presses,
-// which its messages name where lab5-key names its options.
-EMSCRIPTEN_KEEPALIVE void Lab5KeyNameInputs(const char* columns, int columnsLength, const char* failed,
-                                            int failedLength)
+// The page's names of its inputs of the columns, the sheet and the failed
+// presses, which its messages name where lab5-key names its options.
+EMSCRIPTEN_KEEPALIVE void Lab5KeyNameInputs(const char* columns, int columnsLength, const char* sheet, int sheetLength,
+                                            const char* failed, int failedLength)
 {
     ColumnsInput.assign(columns, static_cast<std::size_t>(columnsLength));
+    SheetInput.assign(sheet, static_cast<std::size_t>(sheetLength));
     FailedPressesInput.assign(failed, static_cast<std::size_t>(failedLength));
 }
 
@@ -81,16 +115,20 @@ EMSCRIPTEN_KEEPALIVE double Lab5KeyRosterSizeLimit()
 }
 
 // Reads the roster file named name from its bytes, with its columns as
-// --columns takes them (empty for the first two): returns the number of rows
-// that gave no student, each told by Lab5KeyRosterProblem as lab5-key tells
-// it, or -1 when the columns or the file's text cannot be taken
-// (Lab5KeyResult says why, in lab5-key's words, in Russian).
+// --columns takes them (empty for the first two) and the sheet of a
+// workbook as --sheet does (empty for the first): returns the number of
+// rows that gave no student, each told by Lab5KeyRosterProblem as lab5-key
+// tells it, or -1 when the columns or the file cannot be taken
+// (Lab5KeyResult says why, in lab5-key's words, in Russian). A zip archive
+// returns -2: its parts come through Lab5KeyWorkbookEntry and
+// Lab5KeyWorkbookPart, and Lab5KeyReadWorkbook reads them.
 EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, const char* bytes, int length,
-                                           const char* columns, int columnsLength)
+                                           const char* columns, int columnsLength, const char* sheet, int sheetLength)
 {
     Keys.clear();
     Requests.clear();
     RosterRead.reset();
+    ForgetWorkbook();
     RosterName = lab5::ShownText(std::string_view(name, static_cast<std::size_t>(nameLength)));
     RosterColumns chosen;
     try {
@@ -101,12 +139,73 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyReadRoster(const char* name, int nameLength, con
         Returned(lab5::ShownText(error.what()));
         return -1;
     }
+    const std::string_view file(bytes, static_cast<std::size_t>(length));
     try {
-        RosterRead = ReadRoster(std::string_view(bytes, static_cast<std::size_t>(length)), chosen);
+        if (RosterFileKindOf(file) == RosterFileKind::Zip) {
+            WorkbookColumns = chosen;
+            WorkbookSheet.assign(sheet, static_cast<std::size_t>(sheetLength));
+            return -2;
+        }
+        if (sheetLength > 0)
+            throw SheetOfText(SheetInput);
+        RosterRead = ReadRoster(file, chosen);
     } catch (const RosterTextError& error) {
         Returned(UnreadableRosterMessage(RosterName, error.what()));
         return -1;
     }
+    return static_cast<int>(RosterRead->problems.size());
+}
+
+// A part of the workbook by its name in the zip, each of them: returns
+// whether the page should unpack it and hand its XML over.
+EMSCRIPTEN_KEEPALIVE int Lab5KeyWorkbookEntry(const char* name, int length)
+{
+    const std::string_view part(name, static_cast<std::size_t>(length));
+    WorkbookNames.emplace(part);
+    return WorkbookPartWanted(part) ? 1 : 0;
+}
+
+// Which limit a part breaks that has unpacked so far to inflated bytes of
+// packed ones, after the parts before it unpacked to before: a
+// WorkbookDamage's number, or -1 within them. The page stops unpacking
+// there.
+EMSCRIPTEN_KEEPALIVE int Lab5KeyInflatedDamage(double before, double inflated, double packed)
+{
+    const auto size = [](double bytes) {
+        return bytes >= static_cast<double>(WorkbookInflatedLimit) * 2 ? WorkbookInflatedLimit * 2
+                                                                       : static_cast<std::size_t>(bytes);
+    };
+    const auto damage = InflatedDamage(size(before), size(inflated), size(packed));
+    return damage ? static_cast<int>(*damage) : -1;
+}
+
+// The part's XML as the events ReplayXmlEvents takes.
+EMSCRIPTEN_KEEPALIVE void Lab5KeyWorkbookPart(const char* name, int nameLength, const char* events, int length)
+{
+    WorkbookEvents[std::string(name, static_cast<std::size_t>(nameLength))] =
+        std::string(events, static_cast<std::size_t>(length));
+}
+
+// Reads the workbook's sheet from the parts handed over, as
+// Lab5KeyReadRoster reads a text, or tells why it cannot: damage, when not
+// -1, is a WorkbookDamage's number, that the page met in part (its name;
+// empty for the archive).
+EMSCRIPTEN_KEEPALIVE int Lab5KeyReadWorkbook(int damage, const char* part, int partLength)
+{
+    try {
+        if (damage >= 0)
+            throw WorkbookError(static_cast<WorkbookDamage>(damage),
+                                std::string_view(part, static_cast<std::size_t>(partLength)));
+        PageParts parts;
+        const std::optional<std::string> sheet =
+            WorkbookSheet.empty() ? std::nullopt : std::optional<std::string>(WorkbookSheet);
+        RosterRead = ReadRosterRecords(ReadWorkbookSheet(parts, sheet), WorkbookColumns);
+    } catch (const RosterTextError& error) {
+        ForgetWorkbook();
+        Returned(UnreadableRosterMessage(RosterName, error.what()));
+        return -1;
+    }
+    ForgetWorkbook();
     return static_cast<int>(RosterRead->problems.size());
 }
 

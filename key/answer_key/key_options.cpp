@@ -13,14 +13,18 @@ const char* KeyUsage()
                       "                [--] [ENTRY ...]\n"
                       "       lab5-key [--separator C] [--after-failed TEXT ...] --format pdf\n"
                       "                --output FILE [--] [ENTRY ...]\n"
-                      "       lab5-key --roster FILE [--columns NAME,NUMBER] [other options]\n"
+                      "       lab5-key --roster FILE [--columns NAME,NUMBER] [--sheet NAME]\n"
+                      "                [other options]\n"
                       "Prints the measurement table that lab5 shows for each entry after a fresh start\n"
                       "(with no entries: 00 to 99). \"--\" ends the options, so entries like -3 can follow.\n"
-                      "  --roster FILE   a group's list (csv or tsv, UTF-8 or Windows-1251; - is\n"
-                      "                  standard input): each student's table under the name, for\n"
-                      "                  the last two digits of the record-book number\n"
+                      "  --roster FILE   a group's list (csv or tsv, UTF-8 or Windows-1251, or a\n"
+                      "                  workbook, xlsx or ods; - is standard input): each\n"
+                      "                  student's table under the name, for the last two digits\n"
+                      "                  of the record-book number\n"
                       "  --columns NAME,NUMBER\n"
                       "                  the roster's columns of names and numbers (default 1,2)\n"
+                      "  --sheet NAME    the workbook's sheet that holds the list (default: the\n"
+                      "                  first)\n"
                       "  --separator C   decimal separator (default: the regional settings)\n"
                       "  --format F      text (default, for people), tsv or csv (for programs),\n"
                       "                  or pdf (a printable A4 document)\n"
@@ -120,7 +124,7 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (name == "--format" || name == "--separator" || name == "--output" || name == "--after-failed"
-                   || name == "--roster" || name == "--columns") {
+                   || name == "--roster" || name == "--columns" || name == "--sheet") {
             if (++i == arguments.size())
                 throw UsageError(Formatted(Translated("%s needs a value"), {name}));
             value = arguments[i];
@@ -141,6 +145,10 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
             options.roster = value;
         } else if (name == "--columns") {
             options.columns = ParseColumns(value);
+        } else if (name == "--sheet") {
+            if (value.empty())
+                throw UsageError(Formatted(Translated("%s needs a sheet's name"), {name}));
+            options.sheet = value;
         } else {
             throw UsageError(Formatted(Translated("unknown option '%s'"), {argument}));
         }
@@ -153,6 +161,8 @@ KeyOptions ParseKeyOptions(const std::vector<std::string>& arguments)
         throw UsageError(Translated("give entries or a roster, not both"));
     if (options.columns && !options.roster)
         throw UsageError(Translated("--columns is only for --roster"));
+    if (options.sheet && !options.roster)
+        throw UsageError(Translated("--sheet is only for --roster"));
     if (options.entries.empty() && !options.roster)
         options.entries = DefaultEntries();
     return options;

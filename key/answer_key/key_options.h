@@ -18,6 +18,7 @@ struct KeyOptions {
     std::vector<std::string> entries;       // 00 to 99 when none are given and there is no roster
     std::optional<std::string> roster;      // the roster file whose students replace the entries; - is standard input
     std::optional<RosterColumns> columns;   // where the roster has its names and numbers, when not the first two
+    std::optional<std::string> sheet;       // the sheet of a workbook roster, when not its first
     std::vector<std::string> failedBefore;  // texts of presses that failed before each entry, in order
     std::string output;                     // the file a pdf goes to; the others go to standard output
     bool help = false;

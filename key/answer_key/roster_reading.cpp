@@ -82,7 +82,12 @@ Roster ReadRoster(std::string_view bytes, const RosterColumns& columns)
     Roster roster;
     if (!decoded.doubt.empty())
         roster.problems.push_back({decoded.doubtLine, decoded.doubt, false});
-    const std::vector<DelimitedRecord> records = ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text));
+    return ReadRosterRecords(
+        ReadDelimitedRecords(decoded.text, DetectDelimiter(decoded.text)), columns, std::move(roster));
+}
+
+Roster ReadRosterRecords(const std::vector<DelimitedRecord>& records, const RosterColumns& columns, Roster roster)
+{
     const std::size_t usualFields = UsualFieldCount(records);
     bool first = true;
     for (const DelimitedRecord& record : records) {

@@ -1,6 +1,7 @@
 #pragma once
 // A group's roster as a spreadsheet exports it: per row a student's name and
 // record-book number, from which the student's entry follows.
+#include "delimited_records.h"
 #include "roster_text_decoding.h"
 
 #include <cstddef>
@@ -54,5 +55,10 @@ bool HasProblems(const Roster& roster);
 // (UsualFieldCount) and a number column that looks like another are
 // problems too, though the students are read.
 Roster ReadRoster(std::string_view bytes, const RosterColumns& columns = {});
+
+// The records read by the rules above, after the problems roster holds:
+// those of the text, or the rows of a workbook's sheet.
+Roster ReadRosterRecords(const std::vector<DelimitedRecord>& records, const RosterColumns& columns = {},
+                         Roster roster = {});
 
 }  // namespace lab5

@@ -8,11 +8,13 @@
 #include "message_language.h"
 #endif
 #include "output_descriptor.h"
+#include "roster_file_kind.h"
 #include "roster_overwrite.h"
 #include "roster_reading.h"
 #include "shown_text.h"
 #include "stream_formats.h"
 #include "translated_message.h"
+#include "workbook_file.h"
 
 #include <algorithm>
 #include <csignal>
@@ -183,13 +185,24 @@ char KeySeparatorFromSettings()
     return UserDecimalSeparator();
 }
 
+// The roster of a text or of a workbook's sheet, by what the bytes are.
+Roster ReadRosterBytes(const std::string& bytes, const RosterColumns& columns, const std::optional<std::string>& sheet)
+{
+    if (RosterFileKindOf(bytes) == RosterFileKind::Zip)
+        return ReadWorkbookRoster(bytes, columns, sheet);
+    if (sheet)
+        throw SheetOfText("--sheet");
+    return ReadRoster(bytes, columns);
+}
+
 // The roster, with a line on standard error for each row that gives no
 // student and each doubt or note about its reading; nothing, after a line
 // with the reason, where it cannot be read.
-std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumns& columns)
+std::optional<Roster> ReadRosterFile(const std::string& path, const RosterColumns& columns,
+                                     const std::optional<std::string>& sheet)
 {
     try {
-        Roster roster = ReadRoster(ReadInputFile(path, RosterSizeLimit), columns);
+        Roster roster = ReadRosterBytes(ReadInputFile(path, RosterSizeLimit), columns, sheet);
         for (const RosterProblem& problem : roster.problems)
             std::cerr << "lab5-key: " << DescribedProblem(RosterShownName(path), problem) << '\n';
         return roster;
@@ -217,7 +230,7 @@ int Run(int argc, char** argv)
     }
     std::optional<Roster> roster;
     if (options.roster) {
-        roster = ReadRosterFile(*options.roster, options.columns.value_or(RosterColumns{}));
+        roster = ReadRosterFile(*options.roster, options.columns.value_or(RosterColumns{}), options.sheet);
         if (!roster)
             return 2;
         if (roster->students.empty()) {

@@ -3,6 +3,7 @@
 // writes them. The page hands the texts over and reads the layouts back as
 // bytes, so that a download holds exactly the bytes lab5-key writes.
 import { lazyWasmModule, passText, usableSeparator } from "./wasm_module.js";
+import { handWorkbookOver, WorkbookDamage } from "./workbook_parts.js";
 
 const loadKey = lazyWasmModule("createLab5Key", "lab5-key-wasm");
 
@@ -74,6 +75,36 @@ export async function shownText(text) {
     return utf8.decode(resultBytes(module));
 }
 
+// Reads the roster ({ name, bytes, columns, sheet }) in the module as
+// lab5-key reads it, a workbook's parts handed over from the browser's
+// reading of its zip and XML: the number of its problems, or -1 where it
+// cannot be read (the module's result says why).
+async function readRoster(module, roster) {
+    const count = passText(module, roster.name, (name, nameLength) => passText(
+        module, roster.columns, (columns, columnsLength) => passText(
+            module, roster.sheet, (sheet, sheetLength) => passBytes(module, roster.bytes, (bytes, length) =>
+                module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength, sheet,
+                                          sheetLength)))));
+    if (count !== -2) {
+        return count;
+    }
+    let broken = { kind: -1, part: "" };
+    try {
+        await handWorkbookOver(roster.bytes, {
+            entry: (name) => passText(module, name, module._Lab5KeyWorkbookEntry) === 1,
+            part: (name, events) => passText(module, name, (part, partLength) => passText(
+                module, events, (text, length) => module._Lab5KeyWorkbookPart(part, partLength, text, length))),
+            breaks: (before, inflated, packed) => module._Lab5KeyInflatedDamage(before, inflated, packed),
+        });
+    } catch (error) {
+        if (!(error instanceof WorkbookDamage)) {
+            throw error;
+        }
+        broken = error;
+    }
+    return passText(module, broken.part, (part, length) => module._Lab5KeyReadWorkbook(broken.kind, part, length));
+}
+
 // The making under way: a newer one stops the one before, whose keys the
 // module no longer holds.
 let makingNow = 0;
@@ -89,14 +120,16 @@ let makingNow = 0;
 // press that would have given a table makes no keys: it yields { error },
 // lab5-key's message, and ends.
 //
-// With a roster ({ name, bytes, columns }: the file's name and bytes, and
-// the columns as lab5-key's --columns takes them, or "") its students
+// With a roster ({ name, bytes, columns, sheet }: the file's name and
+// bytes, the columns as lab5-key's --columns takes them, or "", and a
+// workbook's sheet as --sheet takes it, or "" for the first) its students
 // replace the entries: each key is under the student's name, and every row
 // that gave no student is one of the problems, told as lab5-key tells it.
 // A roster that cannot be read yields { error, problems } and ends.
 //
-// The messages name the inputs of the columns and of the failed presses by
-// inputNames ({ columns, failedPresses }), where lab5-key names its options.
+// The messages name the inputs of the columns, the sheet and the failed
+// presses by inputNames ({ columns, sheet, failedPresses }), where lab5-key
+// names its options.
 export async function* makeKeys(entries, failedPresses, separator, roster, inputNames) {
     const making = ++makingNow;
     const { module } = await loadKey();
@@ -105,16 +138,18 @@ export async function* makeKeys(entries, failedPresses, separator, roster, input
     }
     module._Lab5KeyClear();
     passText(module, inputNames.columns, (columns, columnsLength) => passText(
-        module, inputNames.failedPresses, (failed, failedLength) =>
-            module._Lab5KeyNameInputs(columns, columnsLength, failed, failedLength)));
+        module, inputNames.sheet, (sheet, sheetLength) => passText(
+            module, inputNames.failedPresses, (failed, failedLength) =>
+                module._Lab5KeyNameInputs(columns, columnsLength, sheet, sheetLength, failed, failedLength))));
     for (const press of failedPresses) {
         passText(module, press, module._Lab5KeyAddFailedPress);
     }
     const problems = [];
     if (roster) {
-        const count = passText(module, roster.name, (name, nameLength) => passText(
-            module, roster.columns, (columns, columnsLength) => passBytes(module, roster.bytes, (bytes, length) =>
-                module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength))));
+        const count = await readRoster(module, roster);
+        if (making !== makingNow) {
+            return null;
+        }
         if (count < 0) {
             yield { error: utf8.decode(resultBytes(module)), problems };
             return null;

@@ -4,7 +4,7 @@ import { browserSeparatorText } from "./decimal_separator.js";
 // entries are separated by spaces and line breaks; each failed press is a
 // line of its own, as typed (a press with no text fails without drawing, so
 // an empty line stands for nothing). The roster chosen ({ name, bytes }, or
-// null) replaces the entries, with the columns typed. The inputs of the
+// null) replaces the entries, with the columns and the sheet typed. The inputs of the
 // columns and of the failed presses are named by their labels, for the
 // messages about what was typed in them.
 export function keyInputs(roster) {
@@ -14,8 +14,9 @@ export function keyInputs(roster) {
         entries: document.getElementById("key-entries").value.split(/\s+/).filter(Boolean),
         failedPresses: document.getElementById("key-failed").value.split("\n").filter(Boolean),
         separator: chosen || browserSeparatorText(),
-        roster: roster && { ...roster, columns: document.getElementById("key-columns").value.trim() },
-        inputNames: { columns: label("key-columns"), failedPresses: label("key-failed") },
+        roster: roster && { ...roster, columns: document.getElementById("key-columns").value.trim(),
+                            sheet: document.getElementById("key-sheet").value.trim() },
+        inputNames: { columns: label("key-columns"), sheet: label("key-sheet"), failedPresses: label("key-failed") },
     };
 }
 

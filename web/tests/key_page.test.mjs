@@ -8,7 +8,7 @@
 // request after it has loaded and breaks no rule of its policy.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -87,9 +87,10 @@ const rosters = [
 // lab5-key --roster run on the file in its folder by a Russian teacher, so
 // that it names the file as the page does: its output in a format, and its
 // lines about bad rows without the program's name.
-function rosterKey(folder, { file, separator, columns }, format) {
+function rosterKey(folder, { file, separator, columns, sheet }, format) {
     const run = spawnSync(process.env.LAB5_KEY, ["--separator", separator, "--format", format, "--roster", file,
-                                                 ...(columns ? ["--columns", columns] : [])],
+                                                 ...(columns ? ["--columns", columns] : []),
+                                                 ...(sheet ? ["--sheet", sheet] : [])],
                           { cwd: folder, env: russianEnvironment() });
     assert.ok(run.status === 0 || run.status === 1, `lab5-key --roster ${file}: ${run.stderr}`);
     const problems = run.stderr.toString("utf-8").split("\n").filter(Boolean);
@@ -247,6 +248,60 @@ for (const engine of engines) {
             await page.close();
         });
 
+        // The workbooks LibreOffice Calc and Gnumeric save of a list give
+        // lab5-key's keys of each, which are the keys of that list as CSV;
+        // a second sheet is taken by its name; a PDF, a sheet the workbook
+        // does not have and a zip bomb are refused with lab5-key's reasons.
+        test("a workbook gives lab5-key's keys; a PDF is refused by name", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-workbook-"));
+            try {
+                const rosters = path.join(import.meta.dirname, "../../key/rosters");
+                const csv = { file: "wide_sheet.csv", separator: ".", columns: "2,3" };
+                copyFileSync(path.join(rosters, csv.file), path.join(folder, csv.file));
+                const fromCsv = rosterKey(folder, csv, "text");
+                assert.ok(fromCsv.output.length > 0);
+                for (const [name, sheet] of [
+                    ["wide_sheet_libreoffice.xlsx", ""], ["wide_sheet_libreoffice.ods", ""],
+                    ["wide_sheet_gnumeric.xlsx", ""], ["wide_sheet_gnumeric.ods", ""],
+                    ["two_sheets_gnumeric.xlsx", "ПМ-23"], ["two_sheets_libreoffice.ods", "ПМ-23"]]) {
+                    const roster = { ...csv, file: name, sheet };
+                    copyFileSync(path.join(rosters, name), path.join(folder, name));
+                    await chooseRoster(page, path.join(folder, name), roster);
+                    assert.equal(await screenText(page), fromCsv.output.toString("utf-8"), name);
+                    assert.deepEqual(await shownProblems(page), fromCsv.problems.map(
+                        (line) => line.replace(csv.file, name)), `${name}: the header's note`);
+                    assert.ok(rosterKey(folder, roster, "tsv").output.equals(
+                        await downloadedBytes(page, "#key-tsv")), `${name}: tsv`);
+                }
+                writeFileSync(path.join(folder, "group.pdf"), "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+                writeFileSync(path.join(folder, "bomb.ods"), zipOf("content.xml", "<a>" + " ".repeat(8 << 20) + "</a>"));
+                writeFileSync(path.join(folder, "laughs.ods"),
+                              zipOf("content.xml", '<!DOCTYPE a [<!ENTITY a "ha">]><a>&a;</a>'));
+                for (const [name, sheet, expected] of [
+                    ["group.pdf", "", "не удалось прочитать group.pdf: это документ PDF, а не таблица; сохраните "
+                        + "список как CSV или .xlsx"],
+                    ["two_sheets_gnumeric.xlsx", "Нет", "не удалось прочитать two_sheets_gnumeric.xlsx: в нём нет "
+                        + "листа «Нет»; его листы: «Справка», «ПМ-23»"],
+                    ["bomb.ods", "", "не удалось прочитать bomb.ods: его часть content.xml распаковывается в 100 с "
+                        + "лишним раз больше упакованной, как не бывает ни с одним листом: он принят за zip-бомбу"],
+                    ["laughs.ods", "", "не удалось прочитать laughs.ods: его часть content.xml объявляет тип "
+                        + "документа, чего не делает ни одна книга: он не читается"]]) {
+                    await chooseRoster(page, path.join(folder, name), { sheet });
+                    const { status, reason } = keyReason(["--roster", name, ...(sheet ? ["--sheet", sheet] : [])],
+                                                         folder);
+                    assert.equal(status, 2, name);
+                    assert.equal(reason, expected, name);
+                    assert.equal(await keyMessage(page), `Ключ не составлен: ${expected}`, name);
+                    assert.equal(await screenText(page), "", name);
+                }
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
         // Of several files dropped at once the first is the roster, and the
         // page says so.
         test("of files dropped together the first is taken, and told", testBound, async () => {
@@ -376,6 +431,14 @@ function trialsAsRows(tsv, before) {
     });
 }
 
+// A zip archive of one part, deflated, as python's zipfile writes it.
+function zipOf(part, text) {
+    return execFileSync("python3", ["-c", "import sys, zipfile, io\n"
+        + "out = io.BytesIO()\n"
+        + "with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as z: z.writestr(sys.argv[1], sys.stdin.read())\n"
+        + "sys.stdout.buffer.write(out.getvalue())", part], { input: text, maxBuffer: 1 << 26 });
+}
+
 function pageCount(pdf) {
     return Number(/^Pages:\s+(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }))[1]);
 }
@@ -421,7 +484,7 @@ if (engines.includes("chromium")) {
             const { page } = await openKeyPage(browser, served.url);
             await page.focus("#key-entries");
             await page.keyboard.type("37 05");
-            for (const next of ["key-roster", "key-columns", "key-separator"]) {
+            for (const next of ["key-roster", "key-columns", "key-sheet", "key-separator"]) {
                 await page.keyboard.press("Tab");
                 assert.equal(await page.evaluate(() => document.activeElement.id), next);
             }

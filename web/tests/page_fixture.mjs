@@ -159,14 +159,15 @@ export async function makeKeys(page, { entries = [], separator = "", failed = []
 }
 
 // Chooses a roster file on the key page, as a teacher does through its file
-// input, with the separator and the roster's columns ("" for the first two);
-// returns once its keys are shown.
-export async function chooseRoster(page, file, { separator = "", columns = "" } = {}) {
-    await page.evaluate((chosen, columnText) => {
+// input, with the separator, the roster's columns ("" for the first two)
+// and a workbook's sheet ("" for the first); returns once its keys are shown.
+export async function chooseRoster(page, file, { separator = "", columns = "", sheet = "" } = {}) {
+    await page.evaluate((chosen, columnText, sheetText) => {
         document.getElementById("key-separator").value = chosen;
         document.getElementById("key-columns").value = columnText;
+        document.getElementById("key-sheet").value = sheetText;
         document.getElementById("key-message").textContent = "";
-    }, separator, columns);
+    }, separator, columns, sheet);
     await (await page.$("#key-roster")).uploadFile(file);
     await keysShown(page);
 }
