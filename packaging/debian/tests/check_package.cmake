@@ -30,7 +30,8 @@ set(files
   usr/share/man/man1/lab5-key.1.gz
   usr/share/locale/ru/LC_MESSAGES/lab5-key.mo
   usr/share/doc/lab5/copyright
-  usr/share/doc/lab5/changelog.gz)
+  usr/share/doc/lab5/changelog.gz
+  usr/share/doc/lab5/руководство.md)
 foreach(file ${files})
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "the package lacks /${file}")
