@@ -1,12 +1,12 @@
-#include "TApplication.h"
+#include "win32/TApplication.h"
 
-#include "TForm.h"
 #include "error_box_copy.h"
 #include "own_window_class.h"
 #include "program_state.h"
 #include "shown_text.h"
 #include "title_from_file_name.h"
 #include "wide_text.h"
+#include "win32/TForm.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "TForm.h"
+#include "win32/TForm.h"
 
-#include "TApplication.h"
 #include "accessible_texts.h"
 #include "centred_position.h"
 #include "creation_failure.h"
 #include "own_window_class.h"
+#include "win32/TApplication.h"
 
 #include <algorithm>
 #include <string_view>
@@ -33,7 +33,7 @@ TForm::TForm(const FormDescription& description, const wchar_t* className)
     : description_(description)
     , scale_(ScreenLayoutScale(nullptr))
 {
-    RegisterOwnClass(className, WindowProcedure, CS_DBLCLKS);
+    RegisterOwnClass(className, OwnedWindowProcedure<TForm>, CS_DBLCLKS);
     handle_ = CreateWindowExW(description.stayOnTop ? WS_EX_TOPMOST | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT,
                               className,
                               description.caption,
@@ -122,10 +122,8 @@ void TForm::Close()
         return;
     if (Application->MainForm() == this)
         Application->Terminate();
-    else if (action == caHide || action == caFree)
+    else
         SetVisible(false);
-    else if (action == caMinimize)
-        ShowWindow(handle_, SW_MINIMIZE);
 }
 
 bool TForm::Visible() const
@@ -384,16 +382,6 @@ LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* form = WindowOwner<TForm>(window, message, lParam);
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCCREATE)
-        form->handle_ = window;
-    return Application->Guarded([&] { return form->Message(message, wParam, lParam); });
 }
 
 }  // namespace lab5

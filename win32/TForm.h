@@ -17,7 +17,7 @@
 
 namespace lab5 {
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction { caNone, caHide };
 
 class TForm {
 public:
@@ -45,9 +45,6 @@ public:
     std::function<void(TForm* sender)> OnCreate;
     std::function<void(TForm* sender, TCloseAction& action)> OnClose;
 
-    // Every window's messages, guarded.
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 protected:
     // Ends the construction: runs OnCreate, then shows the window if its
     // description makes it visible.
@@ -74,6 +71,9 @@ protected:
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    template<class Owner>
+    friend LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     struct Colours {
         COLORREF text;
         HBRUSH background;

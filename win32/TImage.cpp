@@ -1,8 +1,8 @@
-#include "TImage.h"
+#include "win32/TImage.h"
 
-#include "TApplication.h"
 #include "exceptions.h"
 #include "own_window_class.h"
+#include "win32/TApplication.h"
 
 #include <wincodec.h>
 
@@ -33,7 +33,7 @@ void Check(HRESULT result)
 
 void TImage::Create(const ControlDescription& control, HWND parent, RECT bounds)
 {
-    RegisterOwnClass(ClassName, WindowProcedure);
+    RegisterOwnClass(ClassName, OwnedWindowProcedure<TImage>);
     picture_ = control.picture;
     handle_ = CreateOwnControl(ClassName, control, WS_CLIPSIBLINGS, 0, parent, bounds, this);
 }
@@ -103,26 +103,21 @@ void TImage::Paint(HDC dc) const
                   SRCCOPY);
 }
 
-LRESULT CALLBACK TImage::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TImage::Message(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* image = WindowOwner<TImage>(window, message, lParam);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        // Decoded outside the painting, which the error box would interrupt.
-        if (image)
-            Application->Guarded([image] {
-                image->Decode();
-                return LRESULT{0};
-            });
-        return Painted(window, [image](HDC dc) {
-            if (image)
-                image->Paint(dc);
+    case WM_PAINT:
+        // Decoded outside the painting, which the error box would interrupt:
+        // its error is shown, and the window painted without the picture.
+        Application->Guarded([this] {
+            Decode();
+            return LRESULT{0};
         });
-    }
+        return Painted(handle_, [this](HDC dc) { Paint(dc); });
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return DefWindowProcW(handle_, message, wParam, lParam);
     }
 }
 

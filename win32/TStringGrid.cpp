@@ -1,14 +1,17 @@
-#include "TStringGrid.h"
+#include "win32/TStringGrid.h"
 
-#include "TApplication.h"
+#include "bevel_painting.h"
 #include "clipboard.h"
 #include "copied_cells.h"
 #include "grid_accessible.h"
+#include "grid_moves.h"
 #include "html_format.h"
 #include "own_window_class.h"
 #include "wide_text.h"
+#include "win32/TApplication.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lab5 {
 
@@ -22,6 +25,27 @@ constexpr int TextOffset = 2;
 bool Pressed(int key)
 {
     return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// The keys that move the current cell, by the table's rule.
+std::optional<GridKey> MovingKey(WPARAM key)
+{
+    switch (key) {
+    case VK_LEFT:
+        return GridKey::Left;
+    case VK_RIGHT:
+        return GridKey::Right;
+    case VK_UP:
+        return GridKey::Up;
+    case VK_DOWN:
+        return GridKey::Down;
+    case VK_HOME:
+        return GridKey::Home;
+    case VK_END:
+        return GridKey::End;
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -56,7 +80,7 @@ TStringGrid::Width::operator int() const
 void TStringGrid::Create(const ControlDescription& control, HWND parent, RECT bounds, HFONT font,
                          const LayoutScale& scale)
 {
-    RegisterOwnClass(ClassName, WindowProcedure, CS_DBLCLKS);
+    RegisterOwnClass(ClassName, OwnedWindowProcedure<TStringGrid>, CS_DBLCLKS);
     font_ = font;
     copyCaption_ = control.copyCaption;
     scale_ = scale;
@@ -124,8 +148,12 @@ void TStringGrid::Paint(HDC dc)
             int text = COLOR_WINDOWTEXT;
             if (header) {
                 FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
-                RECT edge = cell;
-                DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+                PaintBevel(dc,
+                           {cell.left, cell.top},
+                           BevelLines({0, 0, cell.right - cell.left, cell.bottom - cell.top},
+                                      1,
+                                      BevelColour::Highlight,
+                                      BevelColour::Shadow));
                 text = COLOR_BTNTEXT;
             } else {
                 FillRect(dc, &cell, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
@@ -262,27 +290,12 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_KEYDOWN: {
-        const bool shift = Pressed(VK_SHIFT);
-        POINT next = current_;
+        if (const std::optional<GridKey> key = MovingKey(wParam)) {
+            const GridCell moved = MovedCell({current_.x, current_.y}, *key);
+            Select({moved.column, moved.row}, Pressed(VK_SHIFT));
+            return 0;
+        }
         switch (wParam) {
-        case VK_LEFT:
-            --next.x;
-            break;
-        case VK_RIGHT:
-            ++next.x;
-            break;
-        case VK_UP:
-            --next.y;
-            break;
-        case VK_DOWN:
-            ++next.y;
-            break;
-        case VK_HOME:
-            next.x = 1;
-            break;
-        case VK_END:
-            next.x = columns_ - 1;
-            break;
         case 'A':
             if (Pressed(VK_CONTROL))
                 SelectAll();
@@ -295,22 +308,10 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
         default:
             return DefWindowProcW(handle_, message, wParam, lParam);
         }
-        Select(next, shift);
-        return 0;
     }
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
     }
-}
-
-LRESULT CALLBACK TStringGrid::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* grid = WindowOwner<TStringGrid>(window, message, lParam);
-    if (!grid)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCCREATE)
-        grid->handle_ = window;
-    return Application->Guarded([&] { return grid->Message(message, wParam, lParam); });
 }
 
 }  // namespace lab5

@@ -109,7 +109,8 @@ public:
     RECT CellBounds(int column, int row) const { return CellRectangle(column, row); }
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template<class Owner>
+    friend LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string& Text(int column, int row) { return texts_[static_cast<std::size_t>(row * columns_ + column)]; }

@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "win32/Unit1.h"
 
-#include "Unit2.h"
 #include "one_line_box.h"
 #include "program_state.h"
 #include "trial_generator.h"
 #include "wide_text.h"
+#include "win32/Unit2.h"
 #include "window_layouts.h"
 
 namespace lab5 {

@@ -5,7 +5,7 @@
 // window; its layout, texts and colours come from Unit1.ui. Edit1 takes any
 // character but a line break, and at most the description's maxLength of
 // them; Label3 says so when a paste was cut.
-#include "TForm.h"
+#include "win32/TForm.h"
 
 namespace lab5 {
 

@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "win32/Unit2.h"
 
-#include "Unit1.h"
 #include "measurement_table.h"
 #include "wide_text.h"
+#include "win32/Unit1.h"
 #include "window_layouts.h"
 
 namespace lab5 {

@@ -4,10 +4,10 @@
 // through the trial generator. Created hidden at start-up; closing it ends
 // the program. Its layout, texts, fonts, colours and picture come from
 // Unit2.ui.
-#include "TForm.h"
-#include "TImage.h"
-#include "TPanel.h"
-#include "TStringGrid.h"
+#include "win32/TForm.h"
+#include "win32/TImage.h"
+#include "win32/TPanel.h"
+#include "win32/TStringGrid.h"
 
 namespace lab5 {
 

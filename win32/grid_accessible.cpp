@@ -1,8 +1,8 @@
 #include "grid_accessible.h"
 
-#include "TStringGrid.h"
 #include "measurement_table.h"
 #include "wide_text.h"
+#include "win32/TStringGrid.h"
 
 #include <string>
 

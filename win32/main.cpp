@@ -2,12 +2,12 @@
 // state, the two windows in their fixed order, then the message loop. Every
 // path ends with exit code 0, also an error during start-up, which the error
 // box shows.
-#include "TApplication.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "caught_exception.h"
 #include "out_of_memory.h"
 #include "program_state.h"
+#include "win32/TApplication.h"
+#include "win32/Unit1.h"
+#include "win32/Unit2.h"
 
 #include <commctrl.h>
 #include <objbase.h>

@@ -4,6 +4,7 @@
 // each window is created with its object, which the window procedure finds
 // again from the window.
 #include "control_description.h"
+#include "win32/TApplication.h"
 
 #include <windows.h>
 
@@ -28,6 +29,22 @@ Owner* WindowOwner(HWND window, UINT message, LPARAM lParam)
                           GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The window procedure of a class whose windows an Owner object makes, as
+// Windows' own samples write it once for all: the owner learns its window's
+// handle from the first message and takes every message in its Message,
+// inside the application's guard; a message before the first goes to
+// DefWindowProcW. Owner befriends it for handle_ and Message.
+template<class Owner>
+LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Owner* owner = WindowOwner<Owner>(window, message, lParam);
+    if (!owner)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE)
+        owner->handle_ = window;
+    return Application->Guarded([&] { return owner->Message(message, wParam, lParam); });
 }
 
 // WM_PAINT for a window that draws itself with paint(HDC).

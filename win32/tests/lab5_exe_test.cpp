@@ -4,8 +4,8 @@
 // key. Run under wine by run_on_virtual_display.sh, which gives each test a
 // display, a copy of a prepared prefix and a server of its own.
 #include "accessible_reading.h"
-#include "answer_key.h"
 #include "clipboard_reading.h"
+#include "key_table.h"
 #include "message_box_reading.h"
 #include "program_run.h"
 #include "regional_settings.h"

@@ -1,4 +1,4 @@
-#include "answer_key.h"
+#include "key_table.h"
 
 #include "utf8.h"
 #include "waiting.h"
