@@ -58,9 +58,12 @@ LRESULT CALLBACK TPanel::WindowProcedure(HWND window, UINT message, WPARAM wPara
             if (panel)
                 panel->Paint(dc);
         });
+    // The controls' notifications and colours are the window's to give, and
+    // so is the next control: a multi-line edit hands Tab to its parent.
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
+    case WM_NEXTDLGCTL:
         return SendMessageW(GetParent(window), message, wParam, lParam);
     default:
         return DefWindowProcW(window, message, wParam, lParam);

@@ -226,6 +226,42 @@ TEST_F(Lab5Exe, APressWith37FillsTheKeysTable)
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
 
+// Tab and Shift+Tab go round every control of each window, Ctrl+Tab too in
+// the lab-work window's memo, which takes none of them as a character.
+TEST_F(Lab5Exe, TabAndShiftTabReachEveryControlOfBothWindows)
+{
+    Lab5Run lab5;
+    const auto expectFocusAfter = [&](std::initializer_list<WORD> keys, HWND control, const char* name) {
+        PressKeys(keys);
+        WaitFor(
+            std::string("the focus on ") + name,
+            [&] { return FocusOfThread(lab5.run.ThreadId()) == control; },
+            [&] { return "; it is in a window of class " + Narrow(ClassName(FocusOfThread(lab5.run.ThreadId()))); });
+    };
+    BringToFront(lab5.entry);
+    WaitFor("the focus on the button", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.button; });
+    expectFocusAfter({VK_TAB}, lab5.edit, "the entry box");
+    expectFocusAfter({VK_TAB}, lab5.button, "the button");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, lab5.edit, "the entry box");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, lab5.button, "the button");
+
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    HWND memo = ChildOfClass(lab5.labWork, L"Edit");
+    ASSERT_NE(memo, nullptr);
+    WaitFor("the focus in the memo", [&] { return FocusOfThread(lab5.run.ThreadId()) == memo; });
+    const std::wstring text = WindowText(memo);
+    expectFocusAfter({VK_TAB}, lab5.table, "the table");
+    expectFocusAfter({VK_TAB}, memo, "the memo");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, lab5.table, "the table");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, memo, "the memo");
+    expectFocusAfter({VK_CONTROL, VK_TAB}, lab5.table, "the table");
+    expectFocusAfter({VK_CONTROL, VK_SHIFT, VK_TAB}, memo, "the memo");
+    EXPECT_EQ(Narrow(WindowText(memo)), Narrow(text)) << "a tab went into the memo's text";
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
 // A screen reader reads the table by its name, and each value with the
 // label of its row and the number of its trial: 6 columns by 4 rows.
 TEST_F(Lab5Exe, AScreenReaderReadsEachValueWithItsRowAndTrial)
