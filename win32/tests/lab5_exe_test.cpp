@@ -9,6 +9,7 @@
 #include "message_box_reading.h"
 #include "program_run.h"
 #include "regional_settings.h"
+#include "screen_pixels.h"
 #include "user_input.h"
 #include "utf8.h"
 #include "waiting.h"
@@ -258,6 +259,54 @@ TEST_F(Lab5Exe, TabAndShiftTabReachEveryControlOfBothWindows)
     expectFocusAfter({VK_CONTROL, VK_TAB}, lab5.table, "the table");
     expectFocusAfter({VK_CONTROL, VK_SHIFT, VK_TAB}, memo, "the memo");
     EXPECT_EQ(Narrow(WindowText(memo)), Narrow(text)) << "a tab went into the memo's text";
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// The lines between the cells, in the header and the data area alike, in
+// the grey worked out apart from the program for wine's colours (button
+// face 245, window white, text black): the lightest grey that stands out
+// from white by WCAG 2's 3:1 (the face itself gives 1.1:1).
+TEST_F(Lab5Exe, TheTablesGridLinesStandOutFromItsCells)
+{
+    ASSERT_EQ(GetSysColor(COLOR_BTNFACE), RGB(245, 245, 245));
+    ASSERT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
+    Lab5Run lab5;
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    BringToFront(lab5.labWork);
+    POINT origin{0, 0};
+    ClientToScreen(lab5.table, &origin);
+    // 96 pixels per inch: column 0 is 190 wide, the others 55, the rows 35,
+    // each followed by its line.
+    const RECT area{origin.x, origin.y, origin.x + 471, origin.y + 144};
+    const auto shown = [](COLORREF colour) {
+        return "(" + std::to_string(GetRValue(colour)) + ", " + std::to_string(GetGValue(colour)) + ", "
+               + std::to_string(GetBValue(colour)) + ")";
+    };
+    WaitFor(
+        "the table's data cells to be painted",
+        [&] { return ScreenPixels(area).At(270, 100) == RGB(255, 255, 255); },
+        [&] { return "; a data cell shows " + shown(ScreenPixels(area).At(270, 100)); });
+    const ScreenPixels table(area);
+    const struct {
+        const char* where;
+        int x, y;
+    } lines[] = {
+        {"after the header column, in a data row", 190, 90},
+        {"between data columns", 302, 90},
+        {"between data rows", 270, 107},
+        {"below the header row, in the header column", 100, 35},
+        {"between header cells of the header row", 246, 17},
+        {"after the last row", 270, 143},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.where);
+        const COLORREF seen = table.At(line.x, line.y);
+        EXPECT_EQ(seen, RGB(148, 148, 148))
+            << "(" << int(GetRValue(seen)) << ", " << int(GetGValue(seen)) << ", " << int(GetBValue(seen)) << ")";
+    }
     PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
