@@ -143,6 +143,96 @@ void ExpectTable(const std::wstring& copied, const KeyTable& key)
     EXPECT_NE(fragment.find(AsHtmlRows(key)), std::string::npos) << fragment;
 }
 
+// The mean length of the rows' runs of pixels nearer the text's colour than
+// the background's: how wide the strokes of the text look.
+double StrokeWidth(const ScreenPixels& pixels, COLORREF text, COLORREF background)
+{
+    const auto distance = [](COLORREF a, COLORREF b) {
+        const int red = GetRValue(a) - GetRValue(b), green = GetGValue(a) - GetGValue(b),
+                  blue = GetBValue(a) - GetBValue(b);
+        return red * red + green * green + blue * blue;
+    };
+    int runs = 0, inked = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        bool inRun = false;
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const COLORREF pixel = pixels.At(x, y);
+            const bool ink = distance(pixel, text) < distance(pixel, background);
+            runs += ink && !inRun;
+            inked += ink;
+            inRun = ink;
+        }
+    }
+    return runs ? double(inked) / runs : 0;
+}
+
+// The same for the text drawn here, black on white, in the face at its
+// regular weight as the system draws it.
+double RegularStrokeWidth(const wchar_t* face, int height, bool italic, const std::wstring& text)
+{
+    HFONT font = CreateFontW(-height,
+                             0,
+                             0,
+                             0,
+                             FW_NORMAL,
+                             italic,
+                             FALSE,
+                             FALSE,
+                             RUSSIAN_CHARSET,
+                             OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE,
+                             face);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previousFont = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx + 8;
+    info.bmiHeader.biHeight = -(size.cy + 8);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    const RECT all{0, 0, size.cx + 8, size.cy + 8};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+    const auto* pixels = static_cast<const RGBQUAD*>(bits);
+    int runs = 0, inked = 0;
+    for (int y = 0; y < all.bottom; ++y) {
+        bool inRun = false;
+        for (int x = 0; x < all.right; ++x) {
+            const bool ink = pixels[y * all.right + x].rgbGreen < 128;
+            runs += ink && !inRun;
+            inked += ink;
+            inRun = ink;
+        }
+    }
+    SelectObject(dc, previousBitmap);
+    SelectObject(dc, previousFont);
+    DeleteObject(bitmap);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return runs ? double(inked) / runs : 0;
+}
+
+// The rectangle of the control's client area in screen coordinates, less
+// a margin on every side.
+RECT ClientOnScreen(HWND control, int margin, RECT client = {})
+{
+    if (IsRectEmpty(&client))
+        GetClientRect(control, &client);
+    POINT corners[2] = {{client.left + margin, client.top + margin}, {client.right - margin, client.bottom - margin}};
+    MapWindowPoints(control, nullptr, corners, 2);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 // Each run starts from the separator the test names, whatever the prefix
 // had before.
 class Lab5Exe : public testing::Test {
@@ -307,6 +397,52 @@ TEST_F(Lab5Exe, TheTablesGridLinesStandOutFromItsCells)
         EXPECT_EQ(seen, RGB(148, 148, 148))
             << "(" << int(GetRValue(seen)) << ", " << int(GetGValue(seen)) << ", " << int(GetBValue(seen)) << ")";
     }
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// The texts that the windows' descriptions make bold look bold at 96
+// pixels per inch: their strokes at least a fifth wider than the same text's
+// in the regular face as the system draws it (the fonts as Parts of the
+// descriptions give them; the table's header cell with the grid's font).
+TEST_F(Lab5Exe, TheBoldTextsLookBold)
+{
+    Lab5Run lab5;
+    BringToFront(lab5.entry);
+    PressKeys({VK_TAB});  // the button's focus frame away from its text
+    WaitFor("the focus in the entry box", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.edit; });
+    HWND label = ChildOfClass(lab5.entry, L"Static");
+    ASSERT_NE(label, nullptr);
+    const COLORREF skyBlue = RGB(166, 202, 240), face = GetSysColor(COLOR_BTNFACE), text = GetSysColor(COLOR_BTNTEXT);
+    const struct {
+        const char* what;
+        RECT area;
+        COLORREF text, background;
+        const wchar_t* face;
+        int height;
+        bool italic;
+        std::wstring shown;
+    } entryTexts[] = {
+        {"Label1", ClientOnScreen(label, 0), RGB(255, 0, 0), skyBlue, L"Arial Black", 16, false, WindowText(label)},
+        {"Button1", ClientOnScreen(lab5.button, 4), text, face, L"MS Sans Serif", 11, false, L"ВВОД"},
+    };
+    for (const auto& shown : entryTexts) {
+        SCOPED_TRACE(shown.what);
+        const double bold = StrokeWidth(ScreenPixels(shown.area), shown.text, shown.background);
+        const double regular = RegularStrokeWidth(shown.face, shown.height, shown.italic, shown.shown);
+        EXPECT_GE(bold, 1.2 * regular) << "strokes " << bold << " pixels wide, the regular face's " << regular;
+    }
+
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    BringToFront(lab5.labWork);
+    // The header cell (0, 1): 190 x 35 below the first row and its line,
+    // inside its raised edge.
+    const RECT cell = ClientOnScreen(lab5.table, 2, {0, 36, 190, 71});
+    WaitFor("the table's labels to be painted", [&] { return StrokeWidth(ScreenPixels(cell), text, face) > 0; });
+    const double bold = StrokeWidth(ScreenPixels(cell), text, face);
+    const double regular = RegularStrokeWidth(L"Arial", 13, true, L"ТОЛЩИНА ПЛАСТИНЫ, (мм)");
+    EXPECT_GE(bold, 1.2 * regular) << "the table's strokes " << bold << " pixels wide, the regular face's " << regular;
     PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
