@@ -394,8 +394,7 @@ TEST_F(Lab5Exe, TheTablesGridLinesStandOutFromItsCells)
     for (const auto& line : lines) {
         SCOPED_TRACE(line.where);
         const COLORREF seen = table.At(line.x, line.y);
-        EXPECT_EQ(seen, RGB(148, 148, 148))
-            << "(" << int(GetRValue(seen)) << ", " << int(GetGValue(seen)) << ", " << int(GetBValue(seen)) << ")";
+        EXPECT_EQ(seen, RGB(148, 148, 148)) << shown(seen);
     }
     PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
@@ -403,8 +402,9 @@ TEST_F(Lab5Exe, TheTablesGridLinesStandOutFromItsCells)
 
 // The texts that the windows' descriptions make bold look bold at 96
 // pixels per inch: their strokes at least a fifth wider than the same text's
-// in the regular face as the system draws it (the fonts as Parts of the
-// descriptions give them; the table's header cell with the grid's font).
+// in the regular face as the system draws it (each with the face, height
+// and slant of its window's description; the table's header cell in the
+// grid's font).
 TEST_F(Lab5Exe, TheBoldTextsLookBold)
 {
     Lab5Run lab5;
