@@ -3,6 +3,7 @@
 #include "accessible_texts.h"
 #include "centred_position.h"
 #include "creation_failure.h"
+#include "font_quality.h"
 #include "own_window_class.h"
 #include "win32/TApplication.h"
 
@@ -152,20 +153,18 @@ HWND TForm::ParentOf(const ControlDescription& control) const
 
 HFONT TForm::Font(const FontDescription& font)
 {
-    HFONT created = CreateFontW(scale_(font.height),
-                                0,
-                                0,
-                                0,
-                                font.bold ? FW_BOLD : FW_NORMAL,
-                                font.italic,
-                                FALSE,
-                                FALSE,
-                                RUSSIAN_CHARSET,
-                                OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE,
-                                font.family);
+    LOGFONTW chosen{};
+    chosen.lfHeight = scale_(font.height);
+    chosen.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    chosen.lfItalic = font.italic;
+    // Every text of the program is Russian.
+    chosen.lfCharSet = RUSSIAN_CHARSET;
+    chosen.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    chosen.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    chosen.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    lstrcpynW(chosen.lfFaceName, font.family, LF_FACESIZE);
+    chosen.lfQuality = FontQuality(chosen);
+    HFONT created = CreateFontIndirectW(&chosen);
     if (!created)
         throw Exception("Cannot create font");
     fonts_.push_back(created);

@@ -28,9 +28,12 @@ LRESULT TPanel::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_PAINT:
         return Painted(handle_, [this](HDC dc) { Paint(dc); });
+    // The controls' notifications and colours are the window's to give, and
+    // so is the next control: a multi-line edit hands Tab to its parent.
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
+    case WM_NEXTDLGCTL:
         return SendMessageW(GetParent(handle_), message, wParam, lParam);
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);

@@ -4,6 +4,7 @@
 #include "clipboard.h"
 #include "copied_cells.h"
 #include "grid_accessible.h"
+#include "grid_line_colour.h"
 #include "grid_moves.h"
 #include "html_format.h"
 #include "own_window_class.h"
@@ -21,6 +22,18 @@ constexpr int DefaultColumnWidth = 64;
 constexpr int GridLineWidth = 1;
 // Where a cell's text starts, from the cell's top-left corner.
 constexpr int TextOffset = 2;
+
+RgbColour Rgb(COLORREF colour)
+{
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+HBRUSH GridLineBrush()
+{
+    const RgbColour line = GridLineColour(
+        Rgb(GetSysColor(COLOR_BTNFACE)), Rgb(GetSysColor(COLOR_WINDOW)), Rgb(GetSysColor(COLOR_WINDOWTEXT)));
+    return CreateSolidBrush(RGB(line.red, line.green, line.blue));
+}
 
 bool Pressed(int key)
 {
@@ -133,13 +146,15 @@ void TStringGrid::Paint(HDC dc)
     HGDIOBJ previousFont = SelectObject(dc, font_);
     SetBkMode(dc, TRANSPARENT);
     const bool focused = GetFocus() == handle_;
+    // Made at each paint: the system's colours may have changed since.
+    HBRUSH lines = GridLineBrush();
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             RECT cell = CellRectangle(column, row);
             RECT line{cell.left, cell.bottom, cell.right + GridLineWidth, cell.bottom + GridLineWidth};
-            FillRect(dc, &line, GetSysColorBrush(COLOR_BTNFACE));
+            FillRect(dc, &line, lines);
             line = {cell.right, cell.top, cell.right + GridLineWidth, cell.bottom};
-            FillRect(dc, &line, GetSysColorBrush(COLOR_BTNFACE));
+            FillRect(dc, &line, lines);
             const bool header = column == 0 || row == 0;
             const bool isCurrent = column == current_.x && row == current_.y;
             const bool selected = !header && column >= selection_.left && column <= selection_.right
@@ -174,6 +189,7 @@ void TStringGrid::Paint(HDC dc)
                 DrawFocusRect(dc, &cell);
         }
     }
+    DeleteObject(lines);
     SelectObject(dc, previousFont);
 }
 

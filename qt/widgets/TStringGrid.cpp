@@ -1,6 +1,7 @@
 #include "qt/widgets/TStringGrid.h"
 
 #include "grid_clipboard.h"
+#include "grid_line_style.h"
 #include "string_grid_delegate.h"
 #include "string_grid_model.h"
 
@@ -22,7 +23,9 @@ TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent)
     , model_(new StringGridModel(this))
     , copy_(new QAction(this))
+    , style_(std::make_unique<GridLineStyle>())
 {
+    setStyle(style_.get());
     setModel(model_);
     setItemDelegate(new StringGridDelegate(this));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -51,6 +54,11 @@ TStringGrid::TStringGrid(QWidget* parent)
     copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &TStringGrid::CopySelectedRange);
     addAction(copy_);
+}
+
+TStringGrid::~TStringGrid()
+{
+    setStyle(nullptr);
 }
 
 TStringGrid::Cell::operator QString() const

@@ -8,8 +8,11 @@
 // current cell) with Ctrl+C, and with the context menu's one entry where the
 // window description names it (CopyCaption). Ctrl+A selects all data cells:
 // Qt's Select All passes over the header cells, which are not selectable. Column widths and the row height exclude the
-// 1-pixel grid line drawn after every column and row.
+// 1-pixel grid line drawn after every column and row, in the colour of
+// grid_line_colour.h.
+#include <QStyle>
 #include <QTableView>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -105,6 +108,7 @@ public:
     };
 
     explicit TStringGrid(QWidget* parent = nullptr);
+    ~TStringGrid() override;
 
     const CellTable Cells{this};
     const ColWidthTable ColWidths{this};
@@ -147,6 +151,9 @@ private:
 
     StringGridModel* model_;
     QAction* copy_;
+    // Handed back to the application's style before the grid goes, which
+    // a widget does not do for the style it was given.
+    std::unique_ptr<QStyle> style_;
     // A press on a header cell only takes the focus; the drag that follows
     // selects nothing.
     bool headerPressed_ = false;

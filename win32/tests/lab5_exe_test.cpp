@@ -9,6 +9,7 @@
 #include "message_box_reading.h"
 #include "program_run.h"
 #include "regional_settings.h"
+#include "screen_pixels.h"
 #include "user_input.h"
 #include "utf8.h"
 #include "waiting.h"
@@ -142,6 +143,96 @@ void ExpectTable(const std::wstring& copied, const KeyTable& key)
     EXPECT_NE(fragment.find(AsHtmlRows(key)), std::string::npos) << fragment;
 }
 
+// The mean length of the rows' runs of pixels nearer the text's colour than
+// the background's: how wide the strokes of the text look.
+double StrokeWidth(const ScreenPixels& pixels, COLORREF text, COLORREF background)
+{
+    const auto distance = [](COLORREF a, COLORREF b) {
+        const int red = GetRValue(a) - GetRValue(b), green = GetGValue(a) - GetGValue(b),
+                  blue = GetBValue(a) - GetBValue(b);
+        return red * red + green * green + blue * blue;
+    };
+    int runs = 0, inked = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        bool inRun = false;
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const COLORREF pixel = pixels.At(x, y);
+            const bool ink = distance(pixel, text) < distance(pixel, background);
+            runs += ink && !inRun;
+            inked += ink;
+            inRun = ink;
+        }
+    }
+    return runs ? double(inked) / runs : 0;
+}
+
+// The same for the text drawn here, black on white, in the face at its
+// regular weight as the system draws it.
+double RegularStrokeWidth(const wchar_t* face, int height, bool italic, const std::wstring& text)
+{
+    HFONT font = CreateFontW(-height,
+                             0,
+                             0,
+                             0,
+                             FW_NORMAL,
+                             italic,
+                             FALSE,
+                             FALSE,
+                             RUSSIAN_CHARSET,
+                             OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE,
+                             face);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previousFont = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx + 8;
+    info.bmiHeader.biHeight = -(size.cy + 8);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    const RECT all{0, 0, size.cx + 8, size.cy + 8};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+    const auto* pixels = static_cast<const RGBQUAD*>(bits);
+    int runs = 0, inked = 0;
+    for (int y = 0; y < all.bottom; ++y) {
+        bool inRun = false;
+        for (int x = 0; x < all.right; ++x) {
+            const bool ink = pixels[y * all.right + x].rgbGreen < 128;
+            runs += ink && !inRun;
+            inked += ink;
+            inRun = ink;
+        }
+    }
+    SelectObject(dc, previousBitmap);
+    SelectObject(dc, previousFont);
+    DeleteObject(bitmap);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return runs ? double(inked) / runs : 0;
+}
+
+// The rectangle of the control's client area in screen coordinates, less
+// a margin on every side.
+RECT ClientOnScreen(HWND control, int margin, RECT client = {})
+{
+    if (IsRectEmpty(&client))
+        GetClientRect(control, &client);
+    POINT corners[2] = {{client.left + margin, client.top + margin}, {client.right - margin, client.bottom - margin}};
+    MapWindowPoints(control, nullptr, corners, 2);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 // Each run starts from the separator the test names, whatever the prefix
 // had before.
 class Lab5Exe : public testing::Test {
@@ -222,6 +313,136 @@ TEST_F(Lab5Exe, APressWith37FillsTheKeysTable)
     Lab5Run lab5;
     lab5.Press(L"37");
     ExpectTable(lab5.CopiedTable(), CommittedKey(L"full_stop.tsv", "37"));
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// Tab and Shift+Tab go round every control of each window, Ctrl+Tab too in
+// the lab-work window's memo, which takes none of them as a character.
+TEST_F(Lab5Exe, TabAndShiftTabReachEveryControlOfBothWindows)
+{
+    Lab5Run lab5;
+    const auto expectFocusAfter = [&](std::initializer_list<WORD> keys, HWND control, const char* name) {
+        PressKeys(keys);
+        WaitFor(
+            std::string("the focus on ") + name,
+            [&] { return FocusOfThread(lab5.run.ThreadId()) == control; },
+            [&] { return "; it is in a window of class " + Narrow(ClassName(FocusOfThread(lab5.run.ThreadId()))); });
+    };
+    BringToFront(lab5.entry);
+    WaitFor("the focus on the button", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.button; });
+    expectFocusAfter({VK_TAB}, lab5.edit, "the entry box");
+    expectFocusAfter({VK_TAB}, lab5.button, "the button");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, lab5.edit, "the entry box");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, lab5.button, "the button");
+
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    HWND memo = ChildOfClass(lab5.labWork, L"Edit");
+    ASSERT_NE(memo, nullptr);
+    WaitFor("the focus in the memo", [&] { return FocusOfThread(lab5.run.ThreadId()) == memo; });
+    const std::wstring text = WindowText(memo);
+    expectFocusAfter({VK_TAB}, lab5.table, "the table");
+    expectFocusAfter({VK_TAB}, memo, "the memo");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, lab5.table, "the table");
+    expectFocusAfter({VK_SHIFT, VK_TAB}, memo, "the memo");
+    expectFocusAfter({VK_CONTROL, VK_TAB}, lab5.table, "the table");
+    expectFocusAfter({VK_CONTROL, VK_SHIFT, VK_TAB}, memo, "the memo");
+    EXPECT_EQ(Narrow(WindowText(memo)), Narrow(text)) << "a tab went into the memo's text";
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// The lines between the cells, in the header and the data area alike, in
+// the grey worked out apart from the program for wine's colours (button
+// face 245, window white, text black): the lightest grey that stands out
+// from white by WCAG 2's 3:1 (the face itself gives 1.1:1).
+TEST_F(Lab5Exe, TheTablesGridLinesStandOutFromItsCells)
+{
+    ASSERT_EQ(GetSysColor(COLOR_BTNFACE), RGB(245, 245, 245));
+    ASSERT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
+    Lab5Run lab5;
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    BringToFront(lab5.labWork);
+    POINT origin{0, 0};
+    ClientToScreen(lab5.table, &origin);
+    // 96 pixels per inch: column 0 is 190 wide, the others 55, the rows 35,
+    // each followed by its line.
+    const RECT area{origin.x, origin.y, origin.x + 471, origin.y + 144};
+    const auto shown = [](COLORREF colour) {
+        return "(" + std::to_string(GetRValue(colour)) + ", " + std::to_string(GetGValue(colour)) + ", "
+               + std::to_string(GetBValue(colour)) + ")";
+    };
+    WaitFor(
+        "the table's data cells to be painted",
+        [&] { return ScreenPixels(area).At(270, 100) == RGB(255, 255, 255); },
+        [&] { return "; a data cell shows " + shown(ScreenPixels(area).At(270, 100)); });
+    const ScreenPixels table(area);
+    const struct {
+        const char* where;
+        int x, y;
+    } lines[] = {
+        {"after the header column, in a data row", 190, 90},
+        {"between data columns", 302, 90},
+        {"between data rows", 270, 107},
+        {"below the header row, in the header column", 100, 35},
+        {"between header cells of the header row", 246, 17},
+        {"after the last row", 270, 143},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.where);
+        const COLORREF seen = table.At(line.x, line.y);
+        EXPECT_EQ(seen, RGB(148, 148, 148)) << shown(seen);
+    }
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// The texts that the windows' descriptions make bold look bold at 96
+// pixels per inch: their strokes at least a fifth wider than the same text's
+// in the regular face as the system draws it (each with the face, height
+// and slant of its window's description; the table's header cell in the
+// grid's font).
+TEST_F(Lab5Exe, TheBoldTextsLookBold)
+{
+    Lab5Run lab5;
+    BringToFront(lab5.entry);
+    PressKeys({VK_TAB});  // the button's focus frame away from its text
+    WaitFor("the focus in the entry box", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.edit; });
+    HWND label = ChildOfClass(lab5.entry, L"Static");
+    ASSERT_NE(label, nullptr);
+    const COLORREF skyBlue = RGB(166, 202, 240), face = GetSysColor(COLOR_BTNFACE), text = GetSysColor(COLOR_BTNTEXT);
+    const struct {
+        const char* what;
+        RECT area;
+        COLORREF text, background;
+        const wchar_t* face;
+        int height;
+        bool italic;
+        std::wstring shown;
+    } entryTexts[] = {
+        {"Label1", ClientOnScreen(label, 0), RGB(255, 0, 0), skyBlue, L"Arial Black", 16, false, WindowText(label)},
+        {"Button1", ClientOnScreen(lab5.button, 4), text, face, L"MS Sans Serif", 11, false, L"ВВОД"},
+    };
+    for (const auto& shown : entryTexts) {
+        SCOPED_TRACE(shown.what);
+        const double bold = StrokeWidth(ScreenPixels(shown.area), shown.text, shown.background);
+        const double regular = RegularStrokeWidth(shown.face, shown.height, shown.italic, shown.shown);
+        EXPECT_GE(bold, 1.2 * regular) << "strokes " << bold << " pixels wide, the regular face's " << regular;
+    }
+
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    BringToFront(lab5.labWork);
+    // The header cell (0, 1): 190 x 35 below the first row and its line,
+    // inside its raised edge.
+    const RECT cell = ClientOnScreen(lab5.table, 2, {0, 36, 190, 71});
+    WaitFor("the table's labels to be painted", [&] { return StrokeWidth(ScreenPixels(cell), text, face) > 0; });
+    const double bold = StrokeWidth(ScreenPixels(cell), text, face);
+    const double regular = RegularStrokeWidth(L"Arial", 13, true, L"ТОЛЩИНА ПЛАСТИНЫ, (мм)");
+    EXPECT_GE(bold, 1.2 * regular) << "the table's strokes " << bold << " pixels wide, the regular face's " << regular;
     PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }

@@ -396,6 +396,36 @@ TEST_F(TStringGridTest, HighlightFollowsTheFocus)
     EXPECT_EQ(focused.pixel(header.right(), header.center().y()), grid.palette().color(QPalette::Dark).rgb());
 }
 
+// The lines after every column and row, in the header and the data area
+// alike, in the grey worked out apart from the program for a face of 245 on
+// white with black text: the lightest grey that stands out from white by
+// WCAG 2's 3:1. The Windows edition's test expects the same for the same
+// colours.
+TEST_F(TStringGridTest, GridLinesStandOutFromTheCells)
+{
+    QPalette colours = grid.palette();
+    colours.setColor(QPalette::Button, QColor(245, 245, 245));
+    colours.setColor(QPalette::Window, QColor(166, 202, 240));
+    grid.setPalette(colours);
+    grid.show();
+    const QImage image = grid.grab().toImage();
+    const struct {
+        const char* where;
+        QPoint pixel;
+    } lines[] = {
+        {"after the header column, in a data row", {CellOnImage(0, 2).right() + 1, CellOnImage(0, 2).center().y()}},
+        {"between data columns", {CellOnImage(2, 2).right() + 1, CellOnImage(2, 2).center().y()}},
+        {"between data rows", {CellOnImage(3, 2).center().x(), CellOnImage(3, 2).bottom() + 1}},
+        {"below the header row", {CellOnImage(0, 0).center().x(), CellOnImage(0, 0).bottom() + 1}},
+        {"between header cells", {CellOnImage(1, 0).right() + 1, CellOnImage(1, 0).center().y()}},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.where);
+        EXPECT_EQ(image.pixelColor(line.pixel), QColor(148, 148, 148))
+            << qPrintable(image.pixelColor(line.pixel).name());
+    }
+}
+
 // Columns of the rendered cell that hold any dark (text) pixel.
 std::vector<int> InkedColumns(const QImage& image, const QRect& cell)
 {
