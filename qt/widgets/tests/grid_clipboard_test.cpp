@@ -7,7 +7,7 @@
 
 namespace {
 
-// The rule itself is copied_cells' (desktop/tests); here Qt's strings and
+// The rule itself is copied_cells' (rules/tests); here Qt's strings and
 // the MIME data carry it.
 TEST(GridClipboardTest, MimeDataCarriesBothForms)
 {
