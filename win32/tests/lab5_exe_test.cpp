@@ -400,6 +400,51 @@ TEST_F(Lab5Exe, TheTablesGridLinesStandOutFromItsCells)
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
 
+// The instructions' panel, whose memo fills its interior and hides no ring:
+// inside its sunken edge, 12 raised rings (highlight at the top and left,
+// shadow at the right and bottom, the right and bottom edges taking the
+// top-right and bottom-left corners), a 12-pixel band of button face, and
+// 12 lowered rings, the colours reversed.
+TEST_F(Lab5Exe, ThePanelsBevelsRingByRing)
+{
+    Lab5Run lab5;
+    lab5.Press(L"37");
+    WaitFor("the entry window to go", [&] { return !IsWindowVisible(lab5.entry); });
+    BringToFront(lab5.labWork);
+    const HWND panel = GetParent(ChildOfClass(lab5.labWork, L"Edit"));
+    RECT client;
+    GetClientRect(panel, &client);
+    ASSERT_EQ(client.right, 485);
+    ASSERT_EQ(client.bottom, 469);
+    POINT origin{0, 0};
+    ClientToScreen(panel, &origin);
+    const RECT area{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT),
+                   dark = GetSysColor(COLOR_BTNSHADOW);
+    WaitFor("the panel to be painted", [&] { return ScreenPixels(area).At(18, 200) == face; });
+    const ScreenPixels pixels(area);
+    const int w = client.right, h = client.bottom;
+    struct Ring {
+        int from, to;
+        COLORREF topLeft, bottomRight;
+    };
+    for (const Ring& ring : {Ring{0, 11, light, dark}, Ring{12, 23, face, face}, Ring{24, 35, dark, light}}) {
+        for (int d = ring.from; d <= ring.to; ++d) {
+            SCOPED_TRACE(d);
+            EXPECT_EQ(pixels.At(d, h / 2), ring.topLeft) << "left";
+            EXPECT_EQ(pixels.At(w / 2, d), ring.topLeft) << "top";
+            EXPECT_EQ(pixels.At(d, d), ring.topLeft) << "top-left corner";
+            EXPECT_EQ(pixels.At(w - 1 - d, h / 2), ring.bottomRight) << "right";
+            EXPECT_EQ(pixels.At(w / 2, h - 1 - d), ring.bottomRight) << "bottom";
+            EXPECT_EQ(pixels.At(w - 1 - d, d), ring.bottomRight) << "top-right corner";
+            EXPECT_EQ(pixels.At(d, h - 1 - d), ring.bottomRight) << "bottom-left corner";
+            EXPECT_EQ(pixels.At(w - 1 - d, h - 1 - d), ring.bottomRight) << "bottom-right corner";
+        }
+    }
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
 // The texts that the windows' descriptions make bold look bold at 96
 // pixels per inch: their strokes at least a fifth wider than the same text's
 // in the regular face as the system draws it (each with the face, height
