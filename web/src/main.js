@@ -1,6 +1,6 @@
 import { browserSeparatorText } from "./decimal_separator.js";
 import { entryText, hideEntryWindow, setUpEntryWindow } from "./entry_window.js";
-import { showErrorBox } from "./error_box.js";
+import { setUpErrorBox, showErrorBox } from "./error_box.js";
 import { shownTrials, writeTableCell } from "./measurement_table.js";
 import { recordPress, startScormSession } from "./scorm_record.js";
 import { setUpTableClipboard } from "./table_clipboard.js";
@@ -21,7 +21,8 @@ function showLabWork() {
 
 // A press of the entry window's button: the lab-work page appears, the
 // generator fills the table, and the entry window goes away; a failure
-// leaves the cells written so far and shows the error box.
+// leaves the cells written so far and shows the error box, which ends the
+// press: the next one can come as soon as the box closes.
 async function press() {
     if (program.pressing) {
         return;
@@ -42,7 +43,7 @@ async function press() {
         if (result.failure === null) {
             hideEntryWindow();
         } else {
-            await showErrorBox(result.failure);
+            showErrorBox(result.failure);
         }
     } finally {
         program.pressing = false;
@@ -57,6 +58,7 @@ async function press() {
 // site the session with it opens at once, so that the site knows the student
 // has started.
 setUpEntryWindow(press);
+setUpErrorBox();
 startScormSession();
 setUpTableSelection(document.getElementById("Form2-StringGrid1"));
 setUpTableClipboard(document.getElementById("Form2-StringGrid1"));
