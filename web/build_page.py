@@ -41,7 +41,6 @@ ICON = "lab5.png"
 SITE_FILES = {
     "diagram.jpg": "resources/diagram.jpg",
     ICON: "resources/lab5.png",
-    "service_worker_registration.js": "web/src/service_worker_registration.js",
 }
 
 # The service worker, written with the version of the files it keeps.
@@ -195,8 +194,15 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     served_only = inline((web / "served_only.js").read_text(encoding="utf-8"), "script")
     scripts = fill((web / "served_scripts.html").read_text(encoding="utf-8"),
                    dict(served_only=served_only, page_script=script_name))
+    inline_scripts = [served_only]
+    # The worker's registration, small and run at the page's load, is
+    # inside the page: no request of its own while the page starts.
     if installable or offline:
-        scripts += (web / "worker_registration.html").read_text(encoding="utf-8")
+        registration = inline((web / "service_worker_registration.js").read_text(encoding="utf-8"),
+                              "script")
+        scripts += fill((web / "worker_registration.html").read_text(encoding="utf-8"),
+                        dict(registration=registration))
+        inline_scripts.append(registration)
     if installable:
         scripts += fill((web / "manifest_link.html").read_text(encoding="utf-8"),
                         dict(manifest=MANIFEST))
@@ -209,7 +215,7 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
            "font-src 'none'; "
            "media-src 'none'; base-uri 'none'; form-action 'none'"
            % ("'self'" if installable else "'none'",
-              " ".join(["'self'", policy_hash(served_only)]),
+              " ".join(["'self'"] + [policy_hash(text) for text in inline_scripts]),
               policy_hash(style), "worker-src 'self'; " if installable or offline else ""))
     (site / page_name).write_text(
         page(csp=csp, scripts=scripts.rstrip("\n"), inline_data="", **site_values),
