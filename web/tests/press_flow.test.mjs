@@ -97,10 +97,11 @@ for (const engine of engines) describe(engine, () => {
             test("a failure, then the corrected entry; no request after load", testBound, async () => {
                 const { page, requests, errors } = await openPage(browser, address.url);
                 // The served folder's page asks for the generator's WebAssembly
-                // as it starts, in Firefox after its load event: the press's
-                // requests are counted from there.
+                // and the diagram once it has painted, in Firefox after its
+                // load event: the press's requests are counted from there.
                 await page.waitForFunction(() => location.protocol === "file:"
-                    || performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/lab5_table.wasm")));
+                    || ["/lab5_table.wasm", "/diagram.jpg"].every((name) => performance.getEntriesByType("resource")
+                        .some((entry) => entry.name.endsWith(name))));
                 const loaded = pageRequests(requests).length;
                 // One script for the page's modules (and the worker's
                 // registration), not a request a module.
