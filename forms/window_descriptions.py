@@ -37,6 +37,12 @@ class Widget:
         rect = self.properties["geometry"].find("rect")
         return [int(rect.find(k).text) for k in ("x", "y", "width", "height")]
 
+    def extent(self):
+        """The width and height that hold every control placed on it."""
+        placed = [child.geometry() for child in self.children if "geometry" in child.properties]
+        edges = [(x + width, y + height) for x, y, width, height in placed]
+        return max(right for right, _ in edges), max(bottom for _, bottom in edges)
+
     def colour(self, name):
         node = self.properties.get(name)
         return None if node is None else _rgb(node.find(".//color"))

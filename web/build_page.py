@@ -30,7 +30,7 @@ import shutil
 from module_bundle import bundle
 from web_app_manifest import desktop_entry, icon_files, manifest
 from window_descriptions import form_text, load_forms
-from window_styles import css_colour, windows_css
+from window_styles import css_colour, entry_window_css, lab_work_css, lab_work_values
 
 # The served folder's files that are copied as they are, by their names
 # there; each page, its one script (its modules bundled) and its
@@ -41,7 +41,6 @@ ICON = "lab5.png"
 SITE_FILES = {
     "diagram.jpg": "resources/diagram.jpg",
     ICON: "resources/lab5.png",
-    "service_worker_registration.js": "web/src/service_worker_registration.js",
 }
 
 # The service worker, written with the version of the files it keeps.
@@ -157,9 +156,12 @@ def write_service_worker(site, worker, key_files):
 
 
 def write_page(args, site, single, *, template, main_module, module, factory, style, values,
-               site_values, single_values, installable=False, offline=False):
+               site_values, single_values, later_styles=None, installable=False, offline=False):
     """One page in both editions: into the folder site as its page site_values
     names, and as the single file single.
+
+    style is the style sheet of the page's ${style}; later_styles, by their
+    places' names, are sheets of its own that the page applies later.
 
     module is the WebAssembly module's .js, its .wasm beside it, which
     defines the function factory; the page's modules start from main_module
@@ -172,7 +174,9 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     wasm = module.with_suffix(".wasm").read_bytes()
     # The single file's WebAssembly of lab5_table.js is in the element lab5-table-wasm.
     wasm_id = module.stem.replace("_", "-") + "-wasm"
-    style = inline(style, "style")
+    styles = {name: inline(text, "style")
+              for name, text in dict(later_styles or {}, style=style).items()}
+    style_hashes = " ".join(policy_hash(text) for text in styles.values())
     # Both editions run the module's glue code and the page's modules as one
     # module script, which runs once the page has been parsed.
     page_script = (module_js + "globalThis.%s = %s;\n" % (factory, factory)
@@ -180,7 +184,7 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
 
     def page(**own):
         return fill(template, PageValues(
-            args.forms, style=style, application_title=html.escape(args.title),
+            args.forms, application_title=html.escape(args.title), **styles,
             single_file=single.name,
             **values, **own))
 
@@ -195,8 +199,15 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     served_only = inline((web / "served_only.js").read_text(encoding="utf-8"), "script")
     scripts = fill((web / "served_scripts.html").read_text(encoding="utf-8"),
                    dict(served_only=served_only, page_script=script_name))
+    inline_scripts = [served_only]
+    # The worker's registration, small and run at the page's load, is
+    # inside the page: no request of its own while the page starts.
     if installable or offline:
-        scripts += (web / "worker_registration.html").read_text(encoding="utf-8")
+        registration = inline((web / "service_worker_registration.js").read_text(encoding="utf-8"),
+                              "script")
+        scripts += fill((web / "worker_registration.html").read_text(encoding="utf-8"),
+                        dict(registration=registration))
+        inline_scripts.append(registration)
     if installable:
         scripts += fill((web / "manifest_link.html").read_text(encoding="utf-8"),
                         dict(manifest=MANIFEST))
@@ -209,8 +220,8 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
            "font-src 'none'; "
            "media-src 'none'; base-uri 'none'; form-action 'none'"
            % ("'self'" if installable else "'none'",
-              " ".join(["'self'", policy_hash(served_only)]),
-              policy_hash(style), "worker-src 'self'; " if installable or offline else ""))
+              " ".join(["'self'"] + [policy_hash(text) for text in inline_scripts]),
+              style_hashes, "worker-src 'self'; " if installable or offline else ""))
     (site / page_name).write_text(
         page(csp=csp, scripts=scripts.rstrip("\n"), inline_data="", **site_values),
         encoding="utf-8")
@@ -221,7 +232,7 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     page_script = inline(page_script, "script")
     csp = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
            "img-src data:; base-uri 'none'; form-action 'none'"
-           % (policy_hash(page_script), policy_hash(style)))
+           % (policy_hash(page_script), style_hashes))
     wasm_data = fill((web / "inline_wasm.html").read_text(encoding="utf-8"),
                      dict(wasm_id=wasm_id, wasm_base64=base64.b64encode(wasm).decode()))
     scripts = fill((web / "single_scripts.html").read_text(encoding="utf-8"),
@@ -251,29 +262,30 @@ def main():
     (site / MANIFEST).write_text(manifest(entry, args.title, css_colour(sky), "ru"),
                                  encoding="utf-8")
 
-    # The student's page. Its style sheet is inside the page, allowed by its
-    # hash: the entry window is drawn, and its button focused, without
-    # waiting for a second file. serve.mjs reads the policy from the page to
-    # send it as a header. The served folder's diagram file is fetched at
-    # once, so that the page makes no request after it has loaded; a diagram
-    # inside the single file is decoded only when the lab-work page is first
-    # shown, which keeps the entry window's start quick.
+    # The student's page. Its style sheets are inside the page, allowed by
+    # their hashes: the entry window is drawn, and its button focused,
+    # without waiting for a second file, and with the rules of the entry
+    # window alone; the lab-work page's join them when it is first shown.
+    # serve.mjs reads the policy from the page to send it as a header. The
+    # diagram is fetched, or decoded from the single file, once the entry
+    # window is painted (main.js), which keeps the window's start quick.
+    lab_work_style = (fill((web / "lab_work.css").read_text(encoding="utf-8"),
+                           lab_work_values(args.forms))
+                      + lab_work_css(args.forms, table))
     write_page(args, site, args.single, template="index.html", main_module=MAIN_MODULE,
                module=args.module, factory="createLab5Table",
-               style=(web / "page.css").read_text(encoding="utf-8")
-               + windows_css(args.forms, table),
+               style=(web / "page.css").read_text(encoding="utf-8") + entry_window_css(args.forms),
+               later_styles=dict(lab_work_style=lab_work_style),
                values=dict(table_markup(web, table),
                            description=html.escape(entry["Comment"], quote=True),
                            memo_rows=len(
                                form_text(args.forms, "Form2.Memo1.plainText").split("\n")),
                            theme_colour=css_colour(sky)),
                installable=True,
-               site_values=dict(name="index.html", icon=ICON, diagram_source="diagram.jpg",
-                                diagram_loading=""),
+               site_values=dict(name="index.html", icon=ICON, diagram_source="diagram.jpg"),
                single_values=dict(icon=icon,
                                   diagram_source=data_address(source / SITE_FILES["diagram.jpg"],
-                                                              "image/jpeg"),
-                                  diagram_loading=' loading="lazy" decoding="async"'))
+                                                              "image/jpeg")))
     # The teacher's key page, beside it in the folder but linked from
     # nowhere the students see.
     student_files = {path.name for path in site.iterdir()}

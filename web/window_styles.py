@@ -1,4 +1,5 @@
-"""The style rules that place the windows' controls as the descriptions do.
+"""The style rules that place the windows' controls as the descriptions do:
+the entry window's, in the page's first paint, and the lab-work page's.
 
 Positions, sizes, fonts and colours come from the window descriptions; the
 table's column widths and column count from the measurement table's shape.
@@ -52,14 +53,25 @@ def place_css(widget):
     return "--left: %dpx; --top: %dpx; --width: %dpx; --height: %dpx;" % (x, y, width, height)
 
 
-def windows_css(forms, table):
-    """Positions, sizes, fonts and colours of both windows' controls."""
-    form1, form2 = forms["Form1"], forms["Form2"]
+# A classic scroll bar's width: the lab-work page keeps its window's layout
+# only where the window's extent fits beside one.
+SCROLL_BAR_WIDTH = 20
+
+
+def _rules():
+    """A list of rules and the function that adds one to it."""
     rules = []
 
     def rule(selector, *declarations):
         rules.append("%s { %s }" % (selector, " ".join(d for d in declarations if d)))
+    return rules, rule
 
+
+def entry_window_css(forms):
+    """Positions, sizes, fonts and colours of the entry window's controls,
+    and the page's background behind it."""
+    form1, form2 = forms["Form1"], forms["Form2"]
+    rules, rule = _rules()
     sky = form1.colour("Color")
     rule(".entry-window", "--width: %dpx; --height: %dpx;"
          % (form1.number("Width"), form1.number("Height")))
@@ -72,6 +84,21 @@ def windows_css(forms, table):
              "color: %s;" % css_colour(readable(colour, background)),
              "background: %s;" % css_colour(background) if name != "Button1" else "")
     rule("body", "background: %s;" % css_colour(form2.colour("Color")))
+    return "\n".join(rules) + "\n"
+
+
+def lab_work_values(forms):
+    """The figures of the lab-work page's style sheet (src/lab_work.css)."""
+    width, _ = forms["Form2"].extent()
+    return {"stacked_width": "%dpx" % (width + SCROLL_BAR_WIDTH)}
+
+
+def lab_work_css(forms, table):
+    """The lab-work window's extent, and positions, sizes, fonts and colours
+    of its controls."""
+    form2 = forms["Form2"]
+    rules, rule = _rules()
+    rule(".lab-work-layout", "--width: %dpx; --height: %dpx;" % form2.extent())
     for name in ("Panel1", "Panel2", "StringGrid1", "Image1", "Memo1"):
         rule("#Form2-%s" % name, place_css(form2.find(name)))
     title = form2.find("Label1")

@@ -4,7 +4,7 @@
 //   - from navigation to the entry window's button having the focus, for
 //     lab5.html and the served folder, against a blank page with one
 //     focused button opened the same way, from the disk and from the same
-//     local server (goal: at most 1.5 times);
+//     local server (goal: at most 1.3 times);
 //   - from a press of the button to the frame that paints the filled table
 //     (goal: within one 16 ms frame);
 //   - from a press with a pasted megabyte in the entry box to the frame that
@@ -13,8 +13,10 @@
 //   - in Chromium, Firefox and WebKit, from a paste of 1 MB and of 4 MB into
 //     the entry box and a press to the frame that paints the error box,
 //     against the same with abc (LAB5_ENGINES narrows the engines).
-// runs are alternated; medians are printed.
-//   node bench/web/page_bench.mjs [RUNS]
+// runs are alternated; medians are printed. RUNS is 21 by default; its
+// quick form, one run of each (the paste's too), only shows that every
+// part still runs: its ratios are too noisy to compare.
+//   node bench/web/page_bench.mjs [RUNS]      (quick form: RUNS 1)
 import { statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -140,7 +142,7 @@ await served.stop();
 await new Promise((resolve) => baselineServer.close(resolve));
 
 // The paste in every engine, fewer runs: WebKit's driver is slow to start pages.
-const pasteRuns = Math.max(3, Math.ceil(runs / 3));
+const pasteRuns = Math.ceil(runs / 3);
 const pasteTexts = { abc: "abc", "1 MB": "7".repeat(1 << 20), "4 MB": "7".repeat(4 << 20) };
 const paste = {};
 for (const engine of engines) {
@@ -167,7 +169,7 @@ const baselineOf = { baseline: "baseline", single: "baseline", servedBaseline: "
 for (const name of ["baseline", "single", "servedBaseline", "served"]) {
     const label = labels[name];
     const ratio = median(focus[name]) / median(focus[baselineOf[name]]);
-    const goal = ratio > 1.5 ? "  (above the 1.5x goal)" : "";
+    const goal = ratio > 1.3 ? "  (above the 1.3x goal)" : "";
     console.log(`${label.padEnd(30)}${median(focus[name]).toFixed(1).padStart(8)}${(ratio.toFixed(2) + "x").padStart(12)}${goal}`);
 }
 const press = median(table);

@@ -123,6 +123,13 @@ for (const engine of engines) describe(engine, () => {
             assert.ok(boxes["Form2-Panel2"][1] < boxes["Form2-Panel1"][1]);
             const cell = boxes["cell-5-2"];
             assert.ok(cell[0] + cell[2] <= viewport.width, "the last column is on the screen");
+            // Where the screen holds the table's designed 475 pixels and the
+            // page's margins, the table keeps them, and its columns theirs.
+            if (viewport.width >= 475 + 16) {
+                const table = await boxesOf(page, ["Form2-StringGrid1", "cell-0-1", "cell-1-1"]);
+                assert.deepEqual([table["Form2-StringGrid1"][2], table["cell-0-1"][2], table["cell-1-1"][2]],
+                                 [475, 191, 56], `the table at ${viewport.width}`);
+            }
             const clipped = await page.evaluate(() => [...document.querySelectorAll("#Form2-StringGrid1 td, th")]
                 .filter((c) => c.scrollWidth > c.clientWidth).map((c) => c.id));
             assert.deepEqual(clipped, [], "no cell cuts its text");

@@ -10,7 +10,7 @@ import { pathToFileURL } from "node:url";
 
 import { keyTables } from "./answer_key.mjs";
 import {
-    closeErrorBox, engines, hookBound, openPage, pageAddress, pageState, pasteIntoEntry, setPreferredLanguage,
+    closeErrorBox, engines, enterAndPress, hookBound, openPage, pageAddress, pageState, pasteIntoEntry, setPreferredLanguage,
     startBrowser, testBound, waitForPressDone, webBuild,
 } from "./page_fixture.mjs";
 
@@ -97,10 +97,11 @@ for (const engine of engines) describe(engine, () => {
             test("a failure, then the corrected entry; no request after load", testBound, async () => {
                 const { page, requests, errors } = await openPage(browser, address.url);
                 // The served folder's page asks for the generator's WebAssembly
-                // as it starts, in Firefox after its load event: the press's
-                // requests are counted from there.
+                // and the diagram once it has painted, in Firefox after its
+                // load event: the press's requests are counted from there.
                 await page.waitForFunction(() => location.protocol === "file:"
-                    || performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/lab5_table.wasm")));
+                    || ["/lab5_table.wasm", "/diagram.jpg"].every((name) => performance.getEntriesByType("resource")
+                        .some((entry) => entry.name.endsWith(name))));
                 const loaded = pageRequests(requests).length;
                 // One script for the page's modules (and the worker's
                 // registration), not a request a module.
@@ -150,6 +151,34 @@ for (const engine of engines) describe(engine, () => {
             });
         });
     }
+
+    // OK and the next press in one go, the quickest a student can be: the
+    // browser tells of the box's close only in a later task, which the
+    // press must not wait for. Each failure is pressed again three times,
+    // then 37 fills the table in the sequence's place after them.
+    test("a press right after OK is taken", testBound, async () => {
+        const address = await pageAddress("file");
+        for (const failing of ["abc", "1E4932"]) {
+            const { page, errors } = await openPage(browser, address.url);
+            const failed = Array(4).fill(failing);
+            await enterAndPress(page, failing);
+            for (const entry of [...failed.slice(1), "37"]) {
+                assert.equal((await pageState(page)).errorBoxOpen, true, `the box before ${entry}`);
+                await page.evaluate((text) => {
+                    document.getElementById("Form1-Edit1").value = text;
+                    document.getElementById("ErrorBox-ok").click();
+                    document.getElementById("Form1-Button1").click();
+                }, entry);
+                await waitForPressDone(page);
+            }
+            const state = await pageState(page);
+            assert.deepEqual([state.entryShown, state.errorBoxOpen], [false, false]);
+            assert.deepEqual(trials(state), keyTable("37", failed).rows);
+            assert.deepEqual(errors, []);
+            await page.close();
+        }
+        await address.stop();
+    });
 
     // A paste of megabytes: the box takes the first 1,000 characters, as the
     // desktop's box does, at once and says so (WebKit alone would keep
