@@ -1,4 +1,5 @@
 #include "entry_guard.h"
+#include "lost_display_connection.h"
 #include "platform_start_guard.h"
 #include "qt/app/TApplication.h"
 #include "standard_descriptors.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     OpenClosedStandardDescriptors();
     ShareOneAllocationArena();
     EndAtFailedThreadStart();
+    EndOutOfMemoryAtLostConnection();
     LimitToolkitThreadPool();
     std::optional<TApplication> application;
     {

@@ -191,23 +191,38 @@ case_long_right_to_left_paste() {
     e2e_close_ending_program "$E2E_ENTRY"
 }
 
+# Starts the program under a limit of $1 KB of virtual memory.
+start_with_memory_limit() {
+    e2e_log "virtual memory limited to $1 KB"
+    printf '#!/bin/sh\nulimit -v %s\nexec "%s"\n' "$1" "$LAB5" >"$E2E_TMP/limited"
+    chmod +x "$E2E_TMP/limited"
+    e2e_start_at_entry_window "$E2E_TMP/limited"
+}
+
 # Under the memory limits where a pasted 1.25 MB of Latin, Hebrew, Arabic
 # and directional overrides crashed the toolkit's text layout (or left the
 # window empty), the program takes the paste as without a limit and ends
-# normally.
+# normally. Under a limit too tight for the paste to arrive at all (the
+# toolkit's display connection finds no memory for the clipboard's reply),
+# the program ends as it says it does when the memory runs out.
 case_long_paste_under_memory_limit() {
     repeated_text $'lab 5 \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u202e1\u202c ' 1250000 "$E2E_TMP/mixed"
     local limit
     for limit in 140000 160000 180000 200000 300000; do
-        e2e_log "virtual memory limited to $limit KB"
-        printf '#!/bin/sh\nulimit -v %s\nexec "%s"\n' "$limit" "$LAB5" >"$E2E_TMP/limited"
-        chmod +x "$E2E_TMP/limited"
-        e2e_start_at_entry_window "$E2E_TMP/limited"
+        start_with_memory_limit "$limit"
         notice_shown && e2e_fail "the notice shows before the paste"
         paste_long_text "$E2E_TMP/mixed"
         e2e_activate "$E2E_ENTRY"
         e2e_close_ending_program "$E2E_ENTRY"
     done
+    start_with_memory_limit 110000
+    xclip -selection clipboard "$E2E_TMP/mixed"
+    e2e_click "$E2E_ENTRY" "$E2E_EDIT1_X" "$E2E_EDIT1_Y"
+    e2e_keys ctrl+a ctrl+v
+    e2e_expect_exit_status 1
+    grep -qx 'lab5: out of memory' "$E2E_OUT/program.log" || e2e_fail "no out-of-memory message"
+    grep -q X11 "$E2E_OUT/program.log" && e2e_fail "the display was said to be lost"
+    return 0
 }
 
 # Restored from maximised, as the student does with a double click on its
