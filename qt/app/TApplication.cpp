@@ -13,6 +13,7 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -131,7 +132,12 @@ void TApplication::ShowException(const Exception& error)
         // The message holds the student's text, which is shown as typed and
         // never read as markup.
         box.setTextFormat(Qt::PlainText);
-        box.setText(QString::fromStdString(ErrorBoxText(error.Message)));
+        const QString text = QString::fromStdString(ErrorBoxText(error.Message));
+        box.setText(text);
+        // A shortened message's lines are for the eye; a screen reader reads
+        // the message as one.
+        if (auto* const label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(QString(text).replace(u'\n', u' '));
         box.setWindowModality(Qt::ApplicationModal);
         const ErrorBoxRecall recall(&box);
         box.exec();

@@ -80,16 +80,19 @@ case_table_after_press_37() {
     e2e_close_ending_program "$lab_work"
 }
 
-# The error box for abc reads its message.
+# The error box reads its message as one, for abc and for a message longer
+# than the box is wide, which the box wraps without breaking it itself.
 case_error_box() {
     e2e_start_at_entry_window "$LAB5"
-    e2e_enter_and_press abc
-    e2e_wait_window lab5
-    local message
-    message=$("${READER[@]}" alert lab5)
-    [ "$message" = "'abc' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
-    e2e_log "error box: $message"
-    e2e_confirm_error_box lab5
+    local typed message
+    for typed in abc "$(printf 'x%.0s' {1..45})"; do
+        e2e_enter_and_press "$typed"
+        e2e_wait_window lab5
+        message=$("${READER[@]}" alert lab5)
+        [ "$message" = "'$typed' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
+        e2e_log "error box: $message"
+        e2e_confirm_error_box lab5
+    done
     e2e_activate "$E2E_ENTRY"
     e2e_close_ending_program "$E2E_ENTRY"
 }
