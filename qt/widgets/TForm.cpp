@@ -5,6 +5,7 @@
 #include "loaded_event.h"
 #include "minimised_window.h"
 #include "palette_colour.h"
+#include "window_background.h"
 #include "window_placement.h"
 
 #include <QCloseEvent>
@@ -132,6 +133,7 @@ bool TForm::event(QEvent* event)
     // first restored.
     switch (event->type()) {
     case QEvent::Show:
+        SetWindowSystemBackground(this, Color());
         WatchReportedGeometry();
         FitToFrame();
         break;
@@ -272,6 +274,7 @@ QColor TForm::Color() const
 void TForm::SetColor(const QColor& color)
 {
     SetPaletteColour(this, QPalette::Window, color);
+    SetWindowSystemBackground(this, color);
 }
 
 void TForm::SetWindowState(TWindowState state)

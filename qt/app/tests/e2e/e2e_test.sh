@@ -242,6 +242,41 @@ case_restore_lab_work_window() {
     e2e_close_ending_program "$LAB_WORK"
 }
 
+# The colour of the screen's pixel at $1,$2 as "R,G,B".
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage png:- \
+        | convert - -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}
+
+has_client_size() {
+    e2e_geometry "$1"
+    [ "${E2E_W}x${E2E_H}" = "$2" ]
+}
+
+# Grown by another program (a script, a window manager's keyboard resize),
+# the lab-work window shows its own colour where it grew before it paints
+# there, not white. The program is stopped meanwhile, so that only the
+# window system can show anything there.
+case_grown_by_program() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_geometry "$LAB_WORK"
+    e2e_frame_extents "$LAB_WORK"
+    xdotool mousemove "$((E2E_X + 200))" "$((E2E_Y - E2E_FRAME_TOP / 2))" click --repeat 2 --delay 100 1
+    e2e_wait "the lab-work window to be restored" e2e_not e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+    e2e_screenshot lab-work-before-growing
+    kill -STOP "$E2E_PROGRAM_PID"
+    xdotool windowsize "$LAB_WORK" 1100 800
+    e2e_wait "the lab-work window to grow" has_client_size "$LAB_WORK" 1100x800
+    local colour
+    colour=$(screen_pixel "$((E2E_X + 1080))" "$((E2E_Y + 780))")
+    import -window root "$E2E_OUT/lab-work-grown.png"
+    kill -CONT "$E2E_PROGRAM_PID"
+    [ "$colour" = "166,202,240" ] || e2e_fail "the part the window grew by shows $colour, not its sky blue"
+    e2e_close_ending_program "$LAB_WORK"
+}
+
 # A press after a failed one while the student has minimised the lab-work
 # window brings it back maximised and active; the screen is never empty.
 case_press_with_lab_work_window_minimised() {
