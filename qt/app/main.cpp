@@ -2,6 +2,7 @@
 #include "lost_display_connection.h"
 #include "platform_start_guard.h"
 #include "qt/app/TApplication.h"
+#include "screen_layout_scale.h"
 #include "standard_descriptors.h"
 #include "start_up.h"
 #include "toolkit_threads.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     EndAtFailedThreadStart();
     EndOutOfMemoryAtLostConnection();
     LimitToolkitThreadPool();
+    TakeOverDensityScaling();
     std::optional<TApplication> application;
     {
         const PlatformStartGuard guard;

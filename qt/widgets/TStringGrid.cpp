@@ -1,6 +1,7 @@
 #include "qt/widgets/TStringGrid.h"
 
 #include "grid_clipboard.h"
+#include "screen_layout_scale.h"
 #include "string_grid_delegate.h"
 #include "string_grid_model.h"
 
@@ -81,7 +82,7 @@ TStringGrid::ColWidth::operator int() const
 
 const TStringGrid::ColWidth& TStringGrid::ColWidth::operator=(int width) const
 {
-    grid_->setColumnWidth(column_, width + GridLineWidth);
+    grid_->setColumnWidth(column_, ScreenLayoutScale()(width) + GridLineWidth);
     return *this;
 }
 
@@ -136,7 +137,7 @@ int TStringGrid::DefaultColWidth() const
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
-    horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
+    horizontalHeader()->setDefaultSectionSize(ScreenLayoutScale()(width) + GridLineWidth);
 }
 
 int TStringGrid::DefaultRowHeight() const
@@ -146,7 +147,7 @@ int TStringGrid::DefaultRowHeight() const
 
 void TStringGrid::SetDefaultRowHeight(int height)
 {
-    verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
+    verticalHeader()->setDefaultSectionSize(ScreenLayoutScale()(height) + GridLineWidth);
 }
 
 QString TStringGrid::CopyCaption() const

@@ -97,5 +97,37 @@ case_error_box() {
     e2e_close_ending_program "$E2E_ENTRY"
 }
 
+# The entry window's outer size and centring and its controls' places and
+# sizes on screens of 96, 120 and 144 pixels per inch (the toolkit's font
+# density): each designed length (534 × 277; Edit1 at 208, 104, 105 × 47;
+# Button1 at 208, 168, 105 × 33) times the form font's text height / 13,
+# that height being 13, 16 and 20 pixels, rounded to the nearest pixel.
+# Where a screen reader is told the controls are is where they are drawn.
+case_controls_at_density() {
+    local density window edit button
+    while read -r density window edit button; do
+        e2e_log "at $density pixels per inch"
+        export QT_FONT_DPI=$density
+        e2e_start_at_entry_window "$LAB5"
+        local width=${window%x*} height=${window#*x}
+        local centred="${window}+$(((E2E_SCREEN_WIDTH - width) / 2))+$(((E2E_SCREEN_HEIGHT - height) / 2))"
+        e2e_wait "the entry window's frame at $centred" has_outer_geometry "$E2E_ENTRY" "$centred"
+        e2e_geometry "$E2E_ENTRY"
+        local control expected read x y w h
+        for control in "text $edit" "push button $button"; do
+            IFS=, read -r x y w h <<<"${control##* }"
+            expected="$((E2E_X + x)) $((E2E_Y + y)) $w $h"
+            read=$("${READER[@]}" extents "$E2E_ENTRY_TITLE" "${control% *}")
+            [ "$read" = "$expected" ] || e2e_fail "the ${control% *} is told at \"$read\", not \"$expected\""
+        done
+        e2e_close_ending_program "$E2E_ENTRY"
+    done <<'EOF_TABLE'
+96 534x277 208,104,105,47 208,168,105,33
+120 657x341 256,128,129,58 256,207,129,41
+144 822x426 320,160,162,72 320,258,162,51
+EOF_TABLE
+    unset QT_FONT_DPI
+}
+
 "case_$CASE"
 echo "PASS: $CASE"

@@ -18,17 +18,6 @@ expect_lab_work_filled() {
     return 0
 }
 
-# The bounds of window $1 with the window manager's frame: "WxH+X+Y".
-outer_geometry() {
-    e2e_geometry "$1"
-    e2e_frame_extents "$1"
-    echo "$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT))x$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))+$((E2E_X - E2E_FRAME_LEFT))+$((E2E_Y - E2E_FRAME_TOP))"
-}
-
-has_outer_geometry() {
-    [ "$(outer_geometry "$1")" = "$2" ]
-}
-
 # Only the entry window is shown, centred and above other windows; closing
 # it before any press ends the program. The frame is known only once the
 # window is mapped, and the window then fits its client area into it.
