@@ -2,6 +2,7 @@
 
 #include "accessible_form.h"
 #include "application_title.h"
+#include "blocked_windows.h"
 #include "caught_exception.h"
 #include "error_box_recall.h"
 #include "out_of_memory.h"
@@ -139,6 +140,10 @@ void TApplication::ShowException(const Exception& error)
         if (auto* const label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             label->setAccessibleName(QString(text).replace(u'\n', u' '));
         box.setWindowModality(Qt::ApplicationModal);
+        std::vector<QWidget*> windows;
+        for (const OwnedForm& owned : forms_)
+            windows.push_back(owned.form.get());
+        const BlockedWindows blocked(windows);
         const ErrorBoxRecall recall(&box);
         box.exec();
     }

@@ -97,6 +97,30 @@ case_error_box() {
     e2e_close_ending_program "$E2E_ENTRY"
 }
 
+# Field $2 (role, states) of what a screen reader is told of the
+# control named $1 in the lab-work window.
+told() {
+    "${READER[@]}" describe "$E2E_LAB_WORK_TITLE" "$1" | sed -n "$2p"
+}
+
+# What a screen reader is told of the lab-work window: while the error box
+# is open its controls are blocked, not "sensitive"; afterwards they are
+# again. The diagram is an image.
+case_what_is_told() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press abc
+    e2e_wait_window lab5
+    local memo="Краткая инструкция" diagram="Ход луча в плоскопараллельной пластине" states
+    states=$(told "$memo" 2)
+    e2e_log "the instructions while the box is open: $states"
+    grep -qw sensitive <<<"$states" && e2e_fail "the blocked instructions are told to be sensitive: $states"
+    e2e_confirm_error_box lab5
+    e2e_wait "the instructions to be sensitive again" eval 'told "$memo" 2 | grep -qw sensitive'
+    [ "$(told "$diagram" 1)" = image ] || e2e_fail "the diagram is told to be a $(told "$diagram" 1)"
+    e2e_activate "$E2E_ENTRY"
+    e2e_close_ending_program "$E2E_ENTRY"
+}
+
 # The entry window's outer size and centring and its controls' places and
 # sizes on screens of 96, 120 and 144 pixels per inch (the toolkit's font
 # density): each designed length (534 × 277; Edit1 at 208, 104, 105 × 47;
