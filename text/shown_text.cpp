@@ -242,15 +242,17 @@ std::string ShortenedText(std::string_view text, std::size_t length)
            + std::string(text.substr(TailStart(text, length - 1 - headUnits)));
 }
 
-std::string ErrorBoxText(std::string_view message, BoxLineBreaks breaks)
+std::string ErrorBoxText(std::string_view message)
 {
     const std::string shown = ShownMessage(message);
     Lines lines;
     if (shown.size() <= Window) {
         lines = LinesFromStart(shown, ErrorBoxLines + 1);
+        const bool brokenAtSpaces =
+            std::all_of(lines.begin(), lines.end() - 1, [](const std::string& line) { return line.ends_with(' '); });
         if (lines.size() > ErrorBoxLines)
             lines = Shortened(shown, shown);
-        else if (breaks == BoxLineBreaks::WhenShortened)
+        else if (brokenAtSpaces)
             lines = {shown};
     } else {
         // Cut at the start of a character.

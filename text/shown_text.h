@@ -39,22 +39,20 @@ inline constexpr std::size_t ErrorBoxKeptLines = 3;
 inline constexpr std::size_t ErrorBoxLines = 2 * ErrorBoxKeptLines + 1;
 inline constexpr std::string_view ErrorBoxOmissionMark = "[…]";
 
-// Whether the error box's text comes in its lines, or as one paragraph that
-// the box wraps itself (the page's box, which may be narrower) while nothing
-// is left out.
-enum class BoxLineBreaks { Always, WhenShortened };
-
-// The error box's text for an error's message: ShownMessage in lines of at
-// most ErrorBoxLineWidth characters (counted as ShortenedText counts them),
-// broken after a space where a line has one. A message of more than
-// ErrorBoxLines such lines, such as one holding a pasted page, shows its
-// first and its last ErrorBoxKeptLines lines with the line
-// ErrorBoxOmissionMark between them: the box stays readable, fits the screen
-// and is laid out at once. Each line is a paragraph of its own for the
-// direction of its text, so each line that holds part of the student's
-// isolated text holds it isolated, and starts with a left-to-right mark
-// (U+200E): the message reads left to right, whatever the student typed.
-// Lines end with "\n", the last one without.
-std::string ErrorBoxText(std::string_view message, BoxLineBreaks breaks = BoxLineBreaks::Always);
+// The error box's text for an error's message: ShownMessage as one
+// paragraph, which the box wraps at its own width, as the desktop's boxes and
+// the page's wrap text. Laid out in lines of at most ErrorBoxLineWidth
+// characters (counted as ShortenedText counts them), broken after a space
+// where a line has one, a message that needs more than ErrorBoxLines of
+// them, such as one holding a pasted page, shows its first and its last
+// ErrorBoxKeptLines lines with the line ErrorBoxOmissionMark between them:
+// the box stays readable, fits the screen and is laid out at once. Such a
+// shortened text, and one with a word longer than a line, which no box could
+// wrap, comes in those lines, each ending with "\n" but the last. Each line
+// is a paragraph of its own for the direction of its text, so each line that
+// holds part of the student's isolated text holds it isolated, quotes
+// outside, and starts with a left-to-right mark (U+200E): the message reads
+// left to right, whatever the student typed.
+std::string ErrorBoxText(std::string_view message);
 
 }  // namespace lab5

@@ -60,8 +60,7 @@ EMSCRIPTEN_KEEPALIVE int Lab5Generate(const char* text, int length, std::uint32_
                        });
     } catch (const Exception& error) {
         Failed = true;
-        // The page's box wraps what fits in it, as a browser wraps text.
-        Failure = ErrorBoxText(error.Message, BoxLineBreaks::WhenShortened);
+        Failure = ErrorBoxText(error.Message);
     }
     StateAfter = sequence.State();
     return static_cast<int>(Written.size());

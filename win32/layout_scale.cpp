@@ -4,8 +4,6 @@ namespace lab5 {
 
 namespace {
 
-constexpr int DesignedPixelsPerInch = 96;
-
 // Windows 10's per-window density, where the system has it; Windows 7 and 8
 // have one density for the whole desktop.
 UINT WindowPixelsPerInch(HWND window)
@@ -26,11 +24,7 @@ UINT WindowPixelsPerInch(HWND window)
 
 LayoutScale ScreenLayoutScale(HWND window)
 {
-    // The form font (MS Sans Serif, -11) has text 13 pixels high at 96 pixels
-    // per inch, and its height grows with the density. Its text height is
-    // reckoned so rather than measured, as the font's stand-ins (wine's among
-    // them) are a pixel lower or higher than the font itself.
-    return {MulDiv(DesignedTextHeight, static_cast<int>(WindowPixelsPerInch(window)), DesignedPixelsPerInch)};
+    return DensityScale(static_cast<int>(WindowPixelsPerInch(window)));
 }
 
 }  // namespace lab5

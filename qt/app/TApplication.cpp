@@ -2,6 +2,7 @@
 
 #include "accessible_form.h"
 #include "application_title.h"
+#include "blocked_windows.h"
 #include "caught_exception.h"
 #include "error_box_recall.h"
 #include "out_of_memory.h"
@@ -13,6 +14,7 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -117,8 +119,17 @@ void TApplication::ShowException(const Exception& error)
         // The message holds the student's text, which is shown as typed and
         // never read as markup.
         box.setTextFormat(Qt::PlainText);
-        box.setText(QString::fromStdString(ErrorBoxText(error.Message)));
+        const QString text = QString::fromStdString(ErrorBoxText(error.Message));
+        box.setText(text);
+        // A shortened message's lines are for the eye; a screen reader reads
+        // the message as one.
+        if (auto* const label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(QString(text).replace(u'\n', u' '));
         box.setWindowModality(Qt::ApplicationModal);
+        std::vector<QWidget*> windows;
+        for (const OwnedForm& owned : forms_)
+            windows.push_back(owned.form.get());
+        const BlockedWindows blocked(windows);
         const ErrorBoxRecall recall(&box);
         box.exec();
     }

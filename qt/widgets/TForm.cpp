@@ -5,6 +5,8 @@
 #include "loaded_event.h"
 #include "minimised_window.h"
 #include "palette_colour.h"
+#include "screen_layout_scale.h"
+#include "window_background.h"
 #include "window_placement.h"
 
 #include <QCloseEvent>
@@ -37,8 +39,37 @@ QWidget* TForm::Client() const
     return scrollBox_->widget();
 }
 
+namespace {
+
+// A control of the window description, not one of the parts Qt builds a
+// control from (a scroll area's viewport and bars, a table's headers), which
+// are unnamed or named "qt_…".
+bool IsDescribed(const QWidget* control)
+{
+    const QString name = control->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+// The description's places and sizes of `parent`'s controls and theirs,
+// scaled for the screen's density.
+void ScaleDescribedGeometry(const QWidget* parent, const QWidget* except)
+{
+    const lab5::LayoutScale& scale = ScreenLayoutScale();
+    for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == except || !IsDescribed(control))
+            continue;
+        const QRect designed = control->geometry();
+        control->setGeometry(
+            scale(designed.x()), scale(designed.y()), scale(designed.width()), scale(designed.height()));
+        ScaleDescribedGeometry(control, nullptr);
+    }
+}
+
+}  // namespace
+
 void TForm::AfterConstruction()
 {
+    ScaleDescribedGeometry(this, scrollBox_);
     const QList<QWidget*> controls = findChildren<QWidget*>();
     for (QWidget* control : controls)
         ApplyFontHeight(control);
@@ -119,6 +150,7 @@ bool TForm::event(QEvent* event)
     // first restored.
     switch (event->type()) {
     case QEvent::Show:
+        SetWindowSystemBackground(this, Color());
         WatchReportedGeometry();
         FitToFrame();
         break;
@@ -223,13 +255,13 @@ QMargins TForm::FrameMargins() const
 
 void TForm::SetWidth(int width)
 {
-    designedBounds_.setWidth(width);
+    designedBounds_.setWidth(ScreenLayoutScale()(width));
     ResizeToDesigned();
 }
 
 void TForm::SetHeight(int height)
 {
-    designedBounds_.setHeight(height);
+    designedBounds_.setHeight(ScreenLayoutScale()(height));
     ResizeToDesigned();
 }
 
@@ -259,6 +291,7 @@ QColor TForm::Color() const
 void TForm::SetColor(const QColor& color)
 {
     SetPaletteColour(this, QPalette::Window, color);
+    SetWindowSystemBackground(this, color);
 }
 
 void TForm::SetWindowState(TWindowState state)

@@ -9,6 +9,7 @@
 // the creation handler runs and where a form described as visible shows
 // itself.
 #include "frame_fit.h"
+#include "screen_layout_scale.h"
 
 #include <QColor>
 #include <QWidget>
@@ -64,13 +65,14 @@ public:
     void SetFormStyle(TFormStyle style);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
-    // The designed bounds of the window, frame included. The position is
-    // used with poDesigned; the size is the window's size in the normal
-    // state until the user changes it.
+    // The designed bounds of the window, frame included, set in designed
+    // pixels and scaled for the screen's density (screen_layout_scale.h).
+    // The position is used with poDesigned; the size is the window's size in
+    // the normal state until the user changes it.
     int Left() const { return designedBounds_.x(); }
-    void SetLeft(int left) { designedBounds_.moveLeft(left); }
+    void SetLeft(int left) { designedBounds_.moveLeft(ScreenLayoutScale()(left)); }
     int Top() const { return designedBounds_.y(); }
-    void SetTop(int top) { designedBounds_.moveTop(top); }
+    void SetTop(int top) { designedBounds_.moveTop(ScreenLayoutScale()(top)); }
     int Width() const { return designedBounds_.width(); }
     void SetWidth(int width);
     int Height() const { return designedBounds_.height(); }

@@ -2,6 +2,7 @@
 
 #include "bevel_painting.h"
 #include "loaded_event.h"
+#include "screen_layout_scale.h"
 
 #include <QPainter>
 
@@ -16,13 +17,13 @@ TPanel::TPanel(QWidget* parent)
 
 void TPanel::SetBevelWidth(int width)
 {
-    bevelWidth_ = width;
+    bevelWidth_ = ScreenLayoutScale()(width);
     update();
 }
 
 void TPanel::SetBorderWidth(int width)
 {
-    borderWidth_ = width;
+    borderWidth_ = ScreenLayoutScale()(width);
     update();
 }
 

@@ -2,6 +2,7 @@
 // A bevelled frame around other controls: the window system's sunken edge,
 // a raised outer bevel, a band in the panel's colour and a lowered inner
 // bevel, each BevelWidth (1 unless set) or BorderWidth (0 unless set) pixels
+// (designed pixels, scaled for the screen's density as they are set)
 // wide. The panel never takes the focus. Its children are placed relative to
 // its client area, the part inside the sunken edge.
 //

@@ -2,6 +2,7 @@
 
 #include "grid_clipboard.h"
 #include "grid_line_style.h"
+#include "screen_layout_scale.h"
 #include "string_grid_delegate.h"
 #include "string_grid_model.h"
 
@@ -89,7 +90,7 @@ TStringGrid::ColWidth::operator int() const
 
 const TStringGrid::ColWidth& TStringGrid::ColWidth::operator=(int width) const
 {
-    grid_->setColumnWidth(column_, width + GridLineWidth);
+    grid_->setColumnWidth(column_, ScreenLayoutScale()(width) + GridLineWidth);
     return *this;
 }
 
@@ -132,7 +133,7 @@ int TStringGrid::DefaultColWidth() const
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
-    horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
+    horizontalHeader()->setDefaultSectionSize(ScreenLayoutScale()(width) + GridLineWidth);
 }
 
 int TStringGrid::DefaultRowHeight() const
@@ -142,7 +143,7 @@ int TStringGrid::DefaultRowHeight() const
 
 void TStringGrid::SetDefaultRowHeight(int height)
 {
-    verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
+    verticalHeader()->setDefaultSectionSize(ScreenLayoutScale()(height) + GridLineWidth);
 }
 
 QString TStringGrid::CopyCaption() const

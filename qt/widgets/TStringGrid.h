@@ -79,7 +79,9 @@ public:
         TStringGrid* grid_;
     };
 
-    // ColWidths[column] reads and sets one column's width.
+    // ColWidths[column] reads and sets one column's width. Widths and the
+    // row height are set in designed pixels, scaled for the screen's density
+    // (screen_layout_scale.h), and read in the screen's.
     class ColWidth {
     public:
         operator int() const;

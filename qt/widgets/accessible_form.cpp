@@ -8,9 +8,13 @@ namespace {
 
 QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
 {
-    if (className != QLatin1String("TForm") || !object->isWidgetType())
+    if (!object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("TForm"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("TImage"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "font_height.h"
 
+#include "screen_layout_scale.h"
+
 #include <QVariant>
 #include <QWidget>
 #include <cstdlib>
@@ -10,6 +12,6 @@ void ApplyFontHeight(QWidget* control)
     if (!height.isValid())
         return;
     QFont font = control->font();
-    font.setPixelSize(std::abs(height.toInt()));
+    font.setPixelSize(ScreenLayoutScale()(std::abs(height.toInt())));
     control->setFont(font);
 }

@@ -168,28 +168,34 @@ std::string Unmarked(std::string line)
     return line;
 }
 
-TEST(ErrorBoxText, AMessageOfAFewLinesIsShownWholeInLinesThatFit)
+// A message that needs no shortening is one paragraph, which the box wraps
+// at its own width: lines of its own would be wrapped again into ragged ones
+// and read out with their breaks.
+TEST(ErrorBoxText, AMessageOfAFewLinesIsOneParagraphForTheBoxToWrap)
 {
     std::string words;
     for (int i = 0; i < 40; ++i)
         words += "word" + std::to_string(i) + ' ';
-    const std::string shown = ErrorBoxText(ConversionMessage(words));
+    const std::string x45(45, 'x');
+    for (const std::string& typed : {x45, words})
+        EXPECT_EQ(ErrorBoxText(ConversionMessage(typed)), "'" + typed + NotANumber + ".");
+    // Right to left: isolated as a whole, the quotes outside, and the
+    // paragraph set left to right by its first character.
+    const std::string rightToLeft = Repeated("\u05E9\u05DC\u05D5\u05DD ", 30);
+    EXPECT_EQ(ErrorBoxText(ConversionMessage(rightToLeft)),
+              LeftToRight + "'" + Isolate + rightToLeft + Pop + NotANumber + ".");
+}
+
+// No box breaks a word: one longer than a line comes in lines that fit.
+TEST(ErrorBoxText, AWordLongerThanALineIsBrokenIntoLinesThatFit)
+{
+    const std::string word(200, '7');
+    const std::string shown = ErrorBoxText(ConversionMessage(word));
     ExpectReadableLines(shown);
     const std::vector<std::string> lines = Split(shown);
-    EXPECT_EQ(lines[0], "'word0 word1 word2 word3 word4 word5 word6 word7 word8 word9 word10 word11 ");
-    EXPECT_EQ(Unmarked(Joined(lines, 0, lines.size())), "'" + words + NotANumber + ".");
-    // The page's box wraps a message that needs no shortening itself.
-    EXPECT_EQ(ErrorBoxText(ConversionMessage(words), BoxLineBreaks::WhenShortened), "'" + words + NotANumber + ".");
-    // Isolated on each line, or as a whole.
-    const std::string rightToLeft = "\u05D0 " + words;
-    const std::vector<std::string> isolated = Split(ErrorBoxText(ConversionMessage(rightToLeft)));
-    EXPECT_EQ(isolated[0],
-              LeftToRight + "'" + Isolate
-                  + "\u05D0 word0 word1 word2 word3 word4 word5 word6 word7 word8 "
-                    "word9 word10 word11 "
-                  + Pop);
-    EXPECT_EQ(ErrorBoxText(ConversionMessage(rightToLeft), BoxLineBreaks::WhenShortened),
-              LeftToRight + "'" + Isolate + rightToLeft + Pop + NotANumber + ".");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "'" + std::string(79, '7'));
+    EXPECT_EQ(Joined(lines, 0, lines.size()), "'" + word + NotANumber + ".");
 }
 
 struct LongText {
@@ -207,19 +213,17 @@ class LongEntry : public testing::TestWithParam<LongText> {};
 TEST_P(LongEntry, ShowsItsStartAndEndAndTheWholeRestOfTheMessage)
 {
     const std::string& text = GetParam().text;
-    for (const BoxLineBreaks breaks : {BoxLineBreaks::Always, BoxLineBreaks::WhenShortened}) {
-        const std::string shown = ErrorBoxText(ConversionMessage(text), breaks);
-        ExpectReadableLines(shown);
-        const std::vector<std::string> lines = Split(shown);
-        ASSERT_EQ(lines.size(), ErrorBoxLines);
-        EXPECT_EQ(lines[ErrorBoxKeptLines], ErrorBoxOmissionMark);
-        const std::string whole = ShownMessage(ConversionMessage(text));
-        const std::string start = Unmarked(Joined(lines, 0, ErrorBoxKeptLines));
-        const std::string end = Unmarked(Joined(lines, ErrorBoxKeptLines + 1, ErrorBoxLines));
-        EXPECT_EQ(Unmarked(whole).substr(0, start.size()), start) << shown;
-        EXPECT_TRUE(Unmarked(whole).ends_with(end)) << shown;
-        EXPECT_TRUE(end.ends_with(NotANumber + ".")) << shown;
-    }
+    const std::string shown = ErrorBoxText(ConversionMessage(text));
+    ExpectReadableLines(shown);
+    const std::vector<std::string> lines = Split(shown);
+    ASSERT_EQ(lines.size(), ErrorBoxLines);
+    EXPECT_EQ(lines[ErrorBoxKeptLines], ErrorBoxOmissionMark);
+    const std::string whole = ShownMessage(ConversionMessage(text));
+    const std::string start = Unmarked(Joined(lines, 0, ErrorBoxKeptLines));
+    const std::string end = Unmarked(Joined(lines, ErrorBoxKeptLines + 1, ErrorBoxLines));
+    EXPECT_EQ(Unmarked(whole).substr(0, start.size()), start) << shown;
+    EXPECT_TRUE(Unmarked(whole).ends_with(end)) << shown;
+    EXPECT_TRUE(end.ends_with(NotANumber + ".")) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,15 @@ a screen reader does, and prints what it finds.
                                  0 to 3, tab-separated, one row a line
   screen_reader.py row-headers   the row headers of rows 1 to 3, one a line
   screen_reader.py alert TITLE   the message of the error box titled TITLE
+  screen_reader.py extents TITLE ROLE
+                                 where the first control of role ROLE (as
+                                 AT-SPI names it: "push button") in the
+                                 window titled TITLE is on the screen:
+                                 "x y width height"
+  screen_reader.py describe TITLE NAME
+                                 the role (as AT-SPI names it) and the
+                                 states of the control named NAME in
+                                 the window titled TITLE, one a line
 
 Waits up to E2E_TIMEOUT seconds for each thing to appear. Runs with Debian's
 own Python, where python3-pyatspi lives.
@@ -99,6 +108,26 @@ def print_alert(title):
     print(message.name)
 
 
+def print_extents(title, role):
+    window = wait_for(f'the window "{title}"', lambda: top_level(title))
+    control = wait_for(
+        f'a control of role "{role}"',
+        lambda: pyatspi.findDescendant(window, lambda a: a.getRoleName() == role),
+    )
+    box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(box.x, box.y, box.width, box.height)
+
+
+def print_description(title, name):
+    window = wait_for(f'the window "{title}"', lambda: top_level(title))
+    control = wait_for(
+        f'the control "{name}"', lambda: pyatspi.findDescendant(window, lambda a: a.name == name))
+    # The bus has the current states, not those read before.
+    control.clearCache()
+    print(control.getRoleName())
+    print(" ".join(sorted(pyatspi.stateToString(s) for s in control.getState().getStates())))
+
+
 def main(arguments):
     if arguments == ["cells"]:
         print_cells()
@@ -106,6 +135,10 @@ def main(arguments):
         print_row_headers()
     elif len(arguments) == 2 and arguments[0] == "alert":
         print_alert(arguments[1])
+    elif len(arguments) == 3 and arguments[0] == "describe":
+        print_description(arguments[1], arguments[2])
+    elif len(arguments) == 3 and arguments[0] == "extents":
+        print_extents(arguments[1], arguments[2])
     else:
         sys.exit(__doc__)
 

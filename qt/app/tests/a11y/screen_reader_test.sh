@@ -80,18 +80,77 @@ case_table_after_press_37() {
     e2e_close_ending_program "$lab_work"
 }
 
-# The error box for abc reads its message.
+# The error box reads its message as one, for abc and for a message longer
+# than the box is wide, which the box wraps without breaking it itself.
 case_error_box() {
+    e2e_start_at_entry_window "$LAB5"
+    local typed message
+    for typed in abc "$(printf 'x%.0s' {1..45})"; do
+        e2e_enter_and_press "$typed"
+        e2e_wait_window lab5
+        message=$("${READER[@]}" alert lab5)
+        [ "$message" = "'$typed' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
+        e2e_log "error box: $message"
+        e2e_confirm_error_box lab5
+    done
+    e2e_activate "$E2E_ENTRY"
+    e2e_close_ending_program "$E2E_ENTRY"
+}
+
+# Field $2 (role, states) of what a screen reader is told of the
+# control named $1 in the lab-work window.
+told() {
+    "${READER[@]}" describe "$E2E_LAB_WORK_TITLE" "$1" | sed -n "$2p"
+}
+
+# What a screen reader is told of the lab-work window: while the error box
+# is open its controls are blocked, not "sensitive"; afterwards they are
+# again. The diagram is an image.
+case_what_is_told() {
     e2e_start_at_entry_window "$LAB5"
     e2e_enter_and_press abc
     e2e_wait_window lab5
-    local message
-    message=$("${READER[@]}" alert lab5)
-    [ "$message" = "'abc' is not a valid floating point value." ] || e2e_fail "error box reads \"$message\""
-    e2e_log "error box: $message"
+    local memo="Краткая инструкция" diagram="Ход луча в плоскопараллельной пластине" states
+    states=$(told "$memo" 2)
+    e2e_log "the instructions while the box is open: $states"
+    grep -qw sensitive <<<"$states" && e2e_fail "the blocked instructions are told to be sensitive: $states"
     e2e_confirm_error_box lab5
+    e2e_wait "the instructions to be sensitive again" eval 'told "$memo" 2 | grep -qw sensitive'
+    [ "$(told "$diagram" 1)" = image ] || e2e_fail "the diagram is told to be a $(told "$diagram" 1)"
     e2e_activate "$E2E_ENTRY"
     e2e_close_ending_program "$E2E_ENTRY"
+}
+
+# The entry window's outer size and centring and its controls' places and
+# sizes on screens of 96, 120 and 144 pixels per inch (the toolkit's font
+# density): each designed length (534 × 277; Edit1 at 208, 104, 105 × 47;
+# Button1 at 208, 168, 105 × 33) times the form font's text height / 13,
+# that height being 13, 16 and 20 pixels, rounded to the nearest pixel.
+# Where a screen reader is told the controls are is where they are drawn.
+case_controls_at_density() {
+    local density window edit button
+    while read -r density window edit button; do
+        e2e_log "at $density pixels per inch"
+        export QT_FONT_DPI=$density
+        e2e_start_at_entry_window "$LAB5"
+        local width=${window%x*} height=${window#*x}
+        local centred="${window}+$(((E2E_SCREEN_WIDTH - width) / 2))+$(((E2E_SCREEN_HEIGHT - height) / 2))"
+        e2e_wait "the entry window's frame at $centred" has_outer_geometry "$E2E_ENTRY" "$centred"
+        e2e_geometry "$E2E_ENTRY"
+        local control expected read x y w h
+        for control in "text $edit" "push button $button"; do
+            IFS=, read -r x y w h <<<"${control##* }"
+            expected="$((E2E_X + x)) $((E2E_Y + y)) $w $h"
+            read=$("${READER[@]}" extents "$E2E_ENTRY_TITLE" "${control% *}")
+            [ "$read" = "$expected" ] || e2e_fail "the ${control% *} is told at \"$read\", not \"$expected\""
+        done
+        e2e_close_ending_program "$E2E_ENTRY"
+    done <<'EOF_TABLE'
+96 534x277 208,104,105,47 208,168,105,33
+120 657x341 256,128,129,58 256,207,129,41
+144 822x426 320,160,162,72 320,258,162,51
+EOF_TABLE
+    unset QT_FONT_DPI
 }
 
 "case_$CASE"

@@ -18,17 +18,6 @@ expect_lab_work_filled() {
     return 0
 }
 
-# The bounds of window $1 with the window manager's frame: "WxH+X+Y".
-outer_geometry() {
-    e2e_geometry "$1"
-    e2e_frame_extents "$1"
-    echo "$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT))x$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))+$((E2E_X - E2E_FRAME_LEFT))+$((E2E_Y - E2E_FRAME_TOP))"
-}
-
-has_outer_geometry() {
-    [ "$(outer_geometry "$1")" = "$2" ]
-}
-
 # Only the entry window is shown, centred and above other windows; closing
 # it before any press ends the program. The frame is known only once the
 # window is mapped, and the window then fits its client area into it.
@@ -191,23 +180,38 @@ case_long_right_to_left_paste() {
     e2e_close_ending_program "$E2E_ENTRY"
 }
 
+# Starts the program under a limit of $1 KB of virtual memory.
+start_with_memory_limit() {
+    e2e_log "virtual memory limited to $1 KB"
+    printf '#!/bin/sh\nulimit -v %s\nexec "%s"\n' "$1" "$LAB5" >"$E2E_TMP/limited"
+    chmod +x "$E2E_TMP/limited"
+    e2e_start_at_entry_window "$E2E_TMP/limited"
+}
+
 # Under the memory limits where a pasted 1.25 MB of Latin, Hebrew, Arabic
 # and directional overrides crashed the toolkit's text layout (or left the
 # window empty), the program takes the paste as without a limit and ends
-# normally.
+# normally. Under a limit too tight for the paste to arrive at all (the
+# toolkit's display connection finds no memory for the clipboard's reply),
+# the program ends as it says it does when the memory runs out.
 case_long_paste_under_memory_limit() {
     repeated_text $'lab 5 \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u202e1\u202c ' 1250000 "$E2E_TMP/mixed"
     local limit
     for limit in 140000 160000 180000 200000 300000; do
-        e2e_log "virtual memory limited to $limit KB"
-        printf '#!/bin/sh\nulimit -v %s\nexec "%s"\n' "$limit" "$LAB5" >"$E2E_TMP/limited"
-        chmod +x "$E2E_TMP/limited"
-        e2e_start_at_entry_window "$E2E_TMP/limited"
+        start_with_memory_limit "$limit"
         notice_shown && e2e_fail "the notice shows before the paste"
         paste_long_text "$E2E_TMP/mixed"
         e2e_activate "$E2E_ENTRY"
         e2e_close_ending_program "$E2E_ENTRY"
     done
+    start_with_memory_limit 110000
+    xclip -selection clipboard "$E2E_TMP/mixed"
+    e2e_click "$E2E_ENTRY" "$E2E_EDIT1_X" "$E2E_EDIT1_Y"
+    e2e_keys ctrl+a ctrl+v
+    e2e_expect_exit_status 1
+    grep -qx 'lab5: out of memory' "$E2E_OUT/program.log" || e2e_fail "no out-of-memory message"
+    grep -q X11 "$E2E_OUT/program.log" && e2e_fail "the display was said to be lost"
+    return 0
 }
 
 # Restored from maximised, as the student does with a double click on its
@@ -224,6 +228,41 @@ case_restore_lab_work_window() {
     e2e_wait "the restored window's frame at $designed" has_outer_geometry "$LAB_WORK" "$designed"
     e2e_screenshot lab-work-restored
     e2e_log "restored lab-work window at $(outer_geometry "$LAB_WORK")"
+    e2e_close_ending_program "$LAB_WORK"
+}
+
+# The colour of the screen's pixel at $1,$2 as "R,G,B".
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage png:- \
+        | convert - -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}
+
+has_client_size() {
+    e2e_geometry "$1"
+    [ "${E2E_W}x${E2E_H}" = "$2" ]
+}
+
+# Grown by another program (a script, a window manager's keyboard resize),
+# the lab-work window shows its own colour where it grew before it paints
+# there, not white. The program is stopped meanwhile, so that only the
+# window system can show anything there.
+case_grown_by_program() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press 37
+    expect_lab_work_filled
+    e2e_geometry "$LAB_WORK"
+    e2e_frame_extents "$LAB_WORK"
+    xdotool mousemove "$((E2E_X + 200))" "$((E2E_Y - E2E_FRAME_TOP / 2))" click --repeat 2 --delay 100 1
+    e2e_wait "the lab-work window to be restored" e2e_not e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+    e2e_screenshot lab-work-before-growing
+    kill -STOP "$E2E_PROGRAM_PID"
+    xdotool windowsize "$LAB_WORK" 1100 800
+    e2e_wait "the lab-work window to grow" has_client_size "$LAB_WORK" 1100x800
+    local colour
+    colour=$(screen_pixel "$((E2E_X + 1080))" "$((E2E_Y + 780))")
+    import -window root "$E2E_OUT/lab-work-grown.png"
+    kill -CONT "$E2E_PROGRAM_PID"
+    [ "$colour" = "166,202,240" ] || e2e_fail "the part the window grew by shows $colour, not its sky blue"
     e2e_close_ending_program "$LAB_WORK"
 }
 

@@ -206,6 +206,17 @@ e2e_frame_extents() {
     read -r E2E_FRAME_LEFT E2E_FRAME_RIGHT E2E_FRAME_TOP E2E_FRAME_BOTTOM <<<"$extents"
 }
 
+# The bounds of window $1 with the window manager's frame: "WxH+X+Y".
+outer_geometry() {
+    e2e_geometry "$1"
+    e2e_frame_extents "$1"
+    echo "$((E2E_W + E2E_FRAME_LEFT + E2E_FRAME_RIGHT))x$((E2E_H + E2E_FRAME_TOP + E2E_FRAME_BOTTOM))+$((E2E_X - E2E_FRAME_LEFT))+$((E2E_Y - E2E_FRAME_TOP))"
+}
+
+has_outer_geometry() {
+    [ "$(outer_geometry "$1")" = "$2" ]
+}
+
 # Clicks at a point of a window's client area.
 e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
