@@ -42,6 +42,17 @@ std::wstring ExecutableTitle()
     return std::wstring(title.begin(), title.end());
 }
 
+// Ctrl+A, which selects an edit box's whole text: Windows' edit boxes take
+// it only in common controls 6, which the program does not load.
+bool IsSelectAll(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != 'A' || !(GetKeyState(VK_CONTROL) & 0x8000)
+        || (GetKeyState(VK_MENU) & 0x8000))
+        return false;
+    wchar_t name[8];
+    return GetClassNameW(message.hwnd, name, 8) > 0 && lstrcmpiW(name, L"Edit") == 0;
+}
+
 }  // namespace
 
 TApplication::TApplication()
@@ -102,6 +113,10 @@ void TApplication::Run()
         mainForm_->Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsSelectAll(message)) {
+            SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+            continue;
+        }
         // Tab, Shift+Tab, Enter and Escape as a dialog box takes them, in the
         // form the message is for.
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);

@@ -247,6 +247,29 @@ TEST_F(Lab5Exe, AScreenReaderReadsEachValueWithItsRowAndTrial)
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
 
+// The entry window needs neither a screen reader's DLLs nor the picture's
+// decoder nor the common controls, so start-up loads none of them. A
+// screen reader's first request to the entry box loads the annotation
+// service, which gives the box its name (wine's service sets none, so the
+// name is not read back here), and the diagram's first paint its decoder.
+TEST_F(Lab5Exe, TheEntryWindowStartsWithoutTheDllsOfAScreenReaderAndThePicture)
+{
+    Lab5Run lab5;
+    const auto loaded = [&](const wchar_t* dll) {
+        const std::vector<std::wstring> dlls = lab5.run.LoadedDlls();
+        return std::find(dlls.begin(), dlls.end(), dll) != dlls.end();
+    };
+    for (const wchar_t* dll : {L"comctl32.dll", L"oleacc.dll", L"oleaut32.dll", L"windowscodecs.dll"})
+        EXPECT_FALSE(loaded(dll)) << Narrow(dll) << " is loaded at start-up";
+
+    ReadAccessible(lab5.edit);
+    WaitFor("the annotation service to be loaded", [&] { return loaded(L"oleacc.dll"); });
+    lab5.Press(L"37");
+    WaitFor("the diagram's decoder to be loaded", [&] { return loaded(L"windowscodecs.dll"); });
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
 // An overflow fails after the first value is drawn: the next press goes on
 // from there, as the key's tables after a failed 1E4932 give it.
 TEST_F(Lab5Exe, AnOverflowShowsItsBoxAndTheNextPressGoesOnFromIt)
