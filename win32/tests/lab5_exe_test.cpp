@@ -149,9 +149,10 @@ protected:
     void SetUp() override { WriteDecimalSeparator(L"."); }
 };
 
-// Only the entry window shows, centred on the work area and on top, with
-// the focus on its button; the lab-work window exists hidden; closing the
-// entry window ends the program with 0.
+// Only the entry window shows, centred on the screen (not on the work area
+// above the panel that the test's display reserves) and on top, with the
+// focus on its button; the lab-work window exists hidden; closing the entry
+// window ends the program with 0.
 TEST_F(Lab5Exe, StartsWithTheEntryWindowAloneCentredOnTopFocusOnTheButton)
 {
     Lab5Run lab5;
@@ -170,11 +171,13 @@ TEST_F(Lab5Exe, StartsWithTheEntryWindowAloneCentredOnTopFocusOnTheButton)
     const int width = MulDiv(534, pixelsPerInch, 96), height = MulDiv(277, pixelsPerInch, 96);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_LT(work.bottom, screenHeight) << "the display reserves no panel";
     const RECT rect = WindowRect(lab5.entry);
     EXPECT_EQ(rect.right - rect.left, width);
     EXPECT_EQ(rect.bottom - rect.top, height);
-    EXPECT_EQ(rect.left, work.left + std::max(0L, (work.right - work.left - width) / 2));
-    EXPECT_EQ(rect.top, work.top + std::max(0L, (work.bottom - work.top - height) / 2));
+    EXPECT_EQ(rect.left, std::max(0, (screenWidth - width) / 2));
+    EXPECT_EQ(rect.top, std::max(0, (screenHeight - height) / 2));
     EXPECT_TRUE(IsTopmost(lab5.entry));
     WaitFor("the focus on the button", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.button; });
 
