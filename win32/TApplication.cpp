@@ -62,12 +62,12 @@ TApplication::TApplication()
     Application = this;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterOwnClass(ApplicationClass, WindowProcedure);
-    // Visible but of no size: the window shows only as the taskbar entry,
-    // with the title and the icon.
+    // Of no size: the window shows only as the taskbar entry, with the
+    // title and the icon, once it is made visible (ShowTaskbarEntry).
     handle_ = CreateWindowExW(0,
                               ApplicationClass,
                               title_.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2,
                               GetSystemMetrics(SM_CYSCREEN) / 2,
                               0,
@@ -107,8 +107,17 @@ bool TApplication::Owns(HWND window) const
         forms_.begin(), forms_.end(), [window](const OwnedForm& owned) { return owned.form->Handle() == window; });
 }
 
+void TApplication::ShowTaskbarEntry()
+{
+    // Shown once the entry window is up rather than before it: under wine
+    // each visible window is a window of the X server, made when it shows.
+    if (!IsWindowVisible(handle_))
+        ShowWindow(handle_, SW_SHOWNA);
+}
+
 void TApplication::Run()
 {
+    ShowTaskbarEntry();
     if (mainForm_ && !mainForm_->Visible())
         mainForm_->Show();
     MSG message;
@@ -159,6 +168,7 @@ void TApplication::ShowException(const Exception& error)
             onTop.push_back(window);
         }
     }
+    ShowTaskbarEntry();
     const std::wstring text = Widened(ErrorBoxText(error.Message));
     {
         const ErrorBoxCopy copy(title_, text);
