@@ -42,6 +42,17 @@ std::wstring ExecutableTitle()
     return std::wstring(title.begin(), title.end());
 }
 
+// Ctrl+A, which selects an edit box's whole text: Windows' edit boxes take
+// it only in common controls 6, which the program does not load.
+bool IsSelectAll(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != 'A' || !(GetKeyState(VK_CONTROL) & 0x8000)
+        || (GetKeyState(VK_MENU) & 0x8000))
+        return false;
+    wchar_t name[8];
+    return GetClassNameW(message.hwnd, name, 8) > 0 && lstrcmpiW(name, L"Edit") == 0;
+}
+
 }  // namespace
 
 TApplication::TApplication()
@@ -51,12 +62,12 @@ TApplication::TApplication()
     Application = this;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterOwnClass(ApplicationClass, WindowProcedure);
-    // Visible but of no size: the window shows only as the taskbar entry,
-    // with the title and the icon.
+    // Of no size: the window shows only as the taskbar entry, with the
+    // title and the icon, once it is made visible (ShowTaskbarEntry).
     handle_ = CreateWindowExW(0,
                               ApplicationClass,
                               title_.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2,
                               GetSystemMetrics(SM_CYSCREEN) / 2,
                               0,
@@ -96,12 +107,25 @@ bool TApplication::Owns(HWND window) const
         forms_.begin(), forms_.end(), [window](const OwnedForm& owned) { return owned.form->Handle() == window; });
 }
 
+void TApplication::ShowTaskbarEntry()
+{
+    // Shown once the entry window is up rather than before it: under wine
+    // each visible window is a window of the X server, made when it shows.
+    if (!IsWindowVisible(handle_))
+        ShowWindow(handle_, SW_SHOWNA);
+}
+
 void TApplication::Run()
 {
+    ShowTaskbarEntry();
     if (mainForm_ && !mainForm_->Visible())
         mainForm_->Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsSelectAll(message)) {
+            SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+            continue;
+        }
         // Tab, Shift+Tab, Enter and Escape as a dialog box takes them, in the
         // form the message is for.
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);
@@ -144,6 +168,7 @@ void TApplication::ShowException(const Exception& error)
             onTop.push_back(window);
         }
     }
+    ShowTaskbarEntry();
     const std::wstring text = Widened(ErrorBoxText(error.Message));
     {
         const ErrorBoxCopy copy(title_, text);

@@ -69,6 +69,8 @@ public:
     void Restore();
 
 private:
+    // Makes the application's window visible, and so its taskbar entry.
+    void ShowTaskbarEntry();
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     struct OwnedForm {
         std::unique_ptr<TForm> form;

@@ -95,11 +95,11 @@ void TForm::Show()
     if (!shown_) {
         shown_ = true;
         if (description_.centred) {
-            RECT outer, area;
+            // On the whole screen, a panel's place included.
+            RECT outer;
             GetWindowRect(handle_, &outer);
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
             const ScreenPoint position =
-                CentredPosition({area.left, area.top, area.right - area.left, area.bottom - area.top},
+                CentredPosition({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
                                 {outer.right - outer.left, outer.bottom - outer.top});
             SetWindowPos(handle_, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }

@@ -1,6 +1,7 @@
 #include "win32/TImage.h"
 
 #include "exceptions.h"
+#include "late_bound.h"
 #include "own_window_class.h"
 #include "win32/TApplication.h"
 
@@ -50,11 +51,7 @@ void TImage::Decode()
     if (!data)
         throw Exception("Cannot find the picture");
     Released<IWICImagingFactory> factory;
-    Check(CoCreateInstance(CLSID_WICImagingFactory,
-                           nullptr,
-                           CLSCTX_INPROC_SERVER,
-                           IID_IWICImagingFactory,
-                           reinterpret_cast<void**>(&factory)));
+    Check(CreateComObject(CLSID_WICImagingFactory, IID_IWICImagingFactory, reinterpret_cast<void**>(&factory)));
     Released<IWICStream> stream;
     Check(factory->CreateStream(&stream));
     Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(data)), SizeofResource(module, resource)));

@@ -7,6 +7,7 @@
 #include "grid_line_colour.h"
 #include "grid_moves.h"
 #include "html_format.h"
+#include "late_bound.h"
 #include "own_window_class.h"
 #include "wide_text.h"
 #include "win32/TApplication.h"
@@ -265,7 +266,7 @@ LRESULT TStringGrid::Message(UINT message, WPARAM wParam, LPARAM lParam)
         if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
             if (!accessible_)
                 accessible_ = NewGridAccessible(this);
-            return LresultFromObject(IID_IAccessible, wParam, accessible_);
+            return AccessibleResult(IID_IAccessible, wParam, accessible_);
         }
         return DefWindowProcW(handle_, message, wParam, lParam);
     case WM_DESTROY:

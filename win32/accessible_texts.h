@@ -2,7 +2,10 @@
 // The names and descriptions that the window descriptions give controls for
 // screen readers, set on the controls' standard accessible objects through
 // Windows' annotation service (IAccPropServices), which keeps them with the
-// window: an edit box has no text of its own that names it.
+// window: an edit box has no text of its own that names it. They are set
+// when the control gets its first request from a screen reader
+// (WM_GETOBJECT), before Windows answers it: the service and COM are loaded
+// only where a screen reader asks.
 #include "control_description.h"
 
 #include <windows.h>

@@ -26,7 +26,7 @@ struct FormDescription {
     bool visible;
     // Above every other window while it is visible.
     bool stayOnTop;
-    // Centred on the screen's work area when first shown, else at its place.
+    // Centred on the screen when first shown, else at its place.
     bool centred;
     // Maximised when shown.
     bool maximised;

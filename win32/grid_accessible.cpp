@@ -1,5 +1,6 @@
 #include "grid_accessible.h"
 
+#include "late_bound.h"
 #include "measurement_table.h"
 #include "wide_text.h"
 #include "win32/TStringGrid.h"
@@ -12,7 +13,7 @@ namespace {
 
 BSTR NewString(const std::wstring& text)
 {
-    return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return NewAutomationString(text.data(), static_cast<UINT>(text.size()));
 }
 
 class GridAccessible final : public IAccessible {
@@ -20,7 +21,7 @@ public:
     explicit GridAccessible(TStringGrid* grid)
         : grid_(grid)
     {
-        CreateStdAccessibleObject(grid->Handle(), OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
+        CreateStandardAccessible(grid->Handle(), OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
     }
 
     void Disconnect()

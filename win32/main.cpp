@@ -3,25 +3,19 @@
 // path ends with exit code 0, also an error during start-up, which the error
 // box shows.
 #include "caught_exception.h"
+#include "late_bound.h"
 #include "out_of_memory.h"
 #include "program_state.h"
 #include "win32/TApplication.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 
-#include <commctrl.h>
-#include <objbase.h>
 #include <optional>
 
 using namespace lab5;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    // The picture's decoder is a COM object; the standard controls are
-    // common controls 6, as the manifest asks.
-    (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     std::optional<TApplication> application;
     try {
         application.emplace();
@@ -37,6 +31,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
             Application->ShowException(CaughtException());
     }
     application.reset();
-    CoUninitialize();
+    EndCom();
     return 0;
 }

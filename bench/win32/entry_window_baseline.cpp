@@ -95,15 +95,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     windowClass.lpszClassName = L"EntryWindowBaseline";
     RegisterClassW(&windowClass);
 
-    RECT workArea{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
     const int width = 534, height = 277;
     HWND window = CreateWindowExW(WS_EX_TOPMOST,
                                   windowClass.lpszClassName,
                                   L"Лабораторная работа № 5. Ввод номера",
                                   WS_OVERLAPPEDWINDOW,
-                                  workArea.left + (workArea.right - workArea.left - width) / 2,
-                                  workArea.top + (workArea.bottom - workArea.top - height) / 2,
+                                  (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                                   width,
                                   height,
                                   nullptr,

@@ -1,8 +1,8 @@
 # Reads lab5.exe's headers with objdump and checks that the file runs on
 # every Windows from 7 on as it is copied: it imports only DLLs that Windows
 # itself ships (the C and C++ run-times linked in), it is smaller than 1.5 MB,
-# and it carries its icon, its version record, its manifest (common controls
-# 6, aware of the screen's density) and the diagram.
+# and it carries its icon, its version record, its manifest (aware of the
+# screen's density) and the diagram, each in Russian (0x419).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/script_checks.cmake)
 
@@ -37,6 +37,15 @@ expect_in("${out}" "Entry: ID: 0x000010")
 expect_in("${out}" "Entry: ID: 0x000018")
 expect_in("${out}" "Entry: ID: 0x00000a")
 expect_in("${out}" "]: DIAGRAM.JPG,")
-file(STRINGS ${EXE} manifest REGEX "Microsoft.Windows.Common-Controls|<dpiAware")
-expect_in("${manifest}" "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"")
+string(REGEX MATCHALL "Language Table[^\n]*\n[^\n]*Entry: ID: 0x[0-9a-f]+" languages "${out}")
+list(LENGTH languages count)
+if(count LESS 5)
+  message(FATAL_ERROR "${count} resources' languages read from ${EXE}, expected 5:\n${out}")
+endif()
+foreach(language IN LISTS languages)
+  if(NOT language MATCHES "0x000419$")
+    message(FATAL_ERROR "${EXE} has a resource in another language than Russian (0x419):\n${language}")
+  endif()
+endforeach()
+file(STRINGS ${EXE} manifest REGEX "<dpiAware")
 expect_in("${manifest}" ">true</dpiAware>")

@@ -240,9 +240,10 @@ protected:
     void SetUp() override { WriteDecimalSeparator(L"."); }
 };
 
-// Only the entry window shows, centred on the work area and on top, with
-// the focus on its button; the lab-work window exists hidden; closing the
-// entry window ends the program with 0.
+// Only the entry window shows, centred on the screen (not on the work area
+// above the panel that the test's display reserves) and on top, with the
+// focus on its button; the lab-work window exists hidden; closing the entry
+// window ends the program with 0.
 TEST_F(Lab5Exe, StartsWithTheEntryWindowAloneCentredOnTopFocusOnTheButton)
 {
     Lab5Run lab5;
@@ -261,11 +262,13 @@ TEST_F(Lab5Exe, StartsWithTheEntryWindowAloneCentredOnTopFocusOnTheButton)
     const int width = MulDiv(534, pixelsPerInch, 96), height = MulDiv(277, pixelsPerInch, 96);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_LT(work.bottom, screenHeight) << "the display reserves no panel";
     const RECT rect = WindowRect(lab5.entry);
     EXPECT_EQ(rect.right - rect.left, width);
     EXPECT_EQ(rect.bottom - rect.top, height);
-    EXPECT_EQ(rect.left, work.left + std::max(0L, (work.right - work.left - width) / 2));
-    EXPECT_EQ(rect.top, work.top + std::max(0L, (work.bottom - work.top - height) / 2));
+    EXPECT_EQ(rect.left, std::max(0, (screenWidth - width) / 2));
+    EXPECT_EQ(rect.top, std::max(0, (screenHeight - height) / 2));
     EXPECT_TRUE(IsTopmost(lab5.entry));
     WaitFor("the focus on the button", [&] { return FocusOfThread(lab5.run.ThreadId()) == lab5.button; });
 
@@ -509,6 +512,29 @@ TEST_F(Lab5Exe, AScreenReaderReadsEachValueWithItsRowAndTrial)
     EXPECT_EQ(Narrow(seen.childNames[1 * 6 + 1]), "ТОЛЩИНА ПЛАСТИНЫ, (мм), 1: " + value(1, 1));
     EXPECT_EQ(Narrow(seen.childNames[3 * 6 + 5]), "НИЖН. МЕТКА, h2 (мм), 5: " + value(3, 5));
     EXPECT_EQ(Narrow(seen.childNames[1 * 6]), "ТОЛЩИНА ПЛАСТИНЫ, (мм)");
+    PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
+    EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
+}
+
+// The entry window needs neither a screen reader's DLLs nor the picture's
+// decoder nor the common controls, so start-up loads none of them. A
+// screen reader's first request to the entry box loads the annotation
+// service, which gives the box its name (wine's service sets none, so the
+// name is not read back here), and the diagram's first paint its decoder.
+TEST_F(Lab5Exe, TheEntryWindowStartsWithoutTheDllsOfAScreenReaderAndThePicture)
+{
+    Lab5Run lab5;
+    const auto loaded = [&](const wchar_t* dll) {
+        const std::vector<std::wstring> dlls = lab5.run.LoadedDlls();
+        return std::find(dlls.begin(), dlls.end(), dll) != dlls.end();
+    };
+    for (const wchar_t* dll : {L"comctl32.dll", L"oleacc.dll", L"oleaut32.dll", L"windowscodecs.dll"})
+        EXPECT_FALSE(loaded(dll)) << Narrow(dll) << " is loaded at start-up";
+
+    ReadAccessible(lab5.edit);
+    WaitFor("the annotation service to be loaded", [&] { return loaded(L"oleacc.dll"); });
+    lab5.Press(L"37");
+    WaitFor("the diagram's decoder to be loaded", [&] { return loaded(L"windowscodecs.dll"); });
     PostMessageW(lab5.labWork, WM_CLOSE, 0, 0);
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }

@@ -3,6 +3,12 @@
 #include "utf8.h"
 #include "waiting.h"
 
+// psapi.h takes its types from windows.h.
+// clang-format off
+#include <windows.h>
+#include <psapi.h>
+// clang-format on
+
 namespace lab5::driver {
 
 namespace {
@@ -103,6 +109,30 @@ std::vector<HWND> ProgramRun::ShownWindows() const
             shown.push_back(window);
     }
     return shown;
+}
+
+std::vector<std::wstring> ProgramRun::LoadedDlls() const
+{
+    std::vector<HMODULE> modules(256);
+    DWORD needed = 0;
+    for (;;) {
+        if (!EnumProcessModules(
+                process_.hProcess, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed))
+            Fail("reading the program's DLLs: error " + std::to_string(GetLastError()));
+        if (needed <= modules.size() * sizeof(HMODULE))
+            break;
+        modules.resize(needed / sizeof(HMODULE));
+    }
+    modules.resize(needed / sizeof(HMODULE));
+    std::vector<std::wstring> names;
+    for (HMODULE module : modules) {
+        wchar_t name[MAX_PATH]{};
+        if (GetModuleBaseNameW(process_.hProcess, module, name, MAX_PATH) == 0)
+            continue;
+        CharLowerW(name);
+        names.emplace_back(name);
+    }
+    return names;
 }
 
 }  // namespace lab5::driver

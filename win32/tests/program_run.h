@@ -32,6 +32,9 @@ public:
     // (a window of no size, such as one that stands only for the taskbar
     // entry, shows nothing).
     std::vector<HWND> ShownWindows() const;
+    // The DLLs mapped into the program now, by their file names in lower
+    // case ("oleacc.dll").
+    std::vector<std::wstring> LoadedDlls() const;
 
 private:
     PROCESS_INFORMATION process_{};

@@ -8,13 +8,19 @@
 #   --window-manager  with openbox, which frames the windows as a desktop
 #                     does (wine itself maximises, keeps windows on top and
 #                     moves the focus, so the tests need none)
-# Usage: run_on_virtual_display.sh [--window-manager] PREPARED_PREFIX OUTPUT_FOLDER COMMAND...
+#   --panel PIXELS    reserves PIXELS at the bottom of the screen, as a
+#                     desktop's panel does: the screen's work area (the root
+#                     window's _NET_WORKAREA, which wine reads) ends above it
+# Usage: run_on_virtual_display.sh [--window-manager] [--panel PIXELS] PREPARED_PREFIX OUTPUT_FOLDER COMMAND...
 set -euo pipefail
-manager=no
-if [ "$1" = --window-manager ]; then
-    manager=yes
-    shift
-fi
+manager=no panel=0
+while :; do
+    case $1 in
+        --window-manager) manager=yes; shift ;;
+        --panel) panel=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
 prepared=$1 out=$2
 shift 2
 mkdir -p "$out"
@@ -46,7 +52,8 @@ ln -s "$prepared/drive_c" "$work/prefix/drive_c"
 export WINEPREFIX=$work/prefix WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
 
 # Xvfb writes its display number once it listens.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$out/xvfb.log" &
+width=1280 height=1024
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$out/xvfb.log" &
 xvfb=$!
 for _ in $(seq 300); do
     [ -s "$work/display" ] && break
@@ -56,6 +63,9 @@ done
 [ -s "$work/display" ] || { echo "Xvfb gave no display within 30 s" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 unset WAYLAND_DISPLAY
+if [ "$panel" -gt 0 ]; then
+    xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, $width, $((height - panel))"
+fi
 if [ "$manager" = yes ]; then
     openbox --sm-disable >"$out/openbox.log" 2>&1 &
     openbox=$!

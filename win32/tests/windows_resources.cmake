@@ -20,7 +20,9 @@ run_expecting(0 ${WINDRES} -i ${OUT}/lab5.res -O rc)
 expect_in("${out}" "\"MAINICON\" 14 /* RT_GROUP_ICON */")
 expect_in("${out}" "/* Has 1 elements.  */")
 expect_in("${out}" "/* Type: icon")
-# The project's version for Russian in code page 1251.
+# The resources in Russian (LANG_RUSSIAN 25, SUBLANG_DEFAULT 1), and the
+# project's version for Russian in code page 1251.
+expect_in("${out}" "LANGUAGE 25, 1")
 string(REPLACE "." ", " listed ${VERSION})
 expect_in("${out}" "FILEVERSION ${listed}")
 expect_in("${out}" "PRODUCTVERSION ${listed}")
