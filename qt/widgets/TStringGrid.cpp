@@ -28,7 +28,7 @@ TStringGrid::TStringGrid(QWidget* parent)
 {
     setStyle(style_.get());
     setModel(model_);
-    setItemDelegate(new StringGridDelegate(this));
+    setItemDelegate(new StringGridDelegate([this] { return CurrentIndex(); }, this));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -159,8 +159,46 @@ void TStringGrid::SetCopyCaption(const QString& caption)
 
 QPoint TStringGrid::CurrentCell() const
 {
-    const QModelIndex current = currentIndex();
+    const QModelIndex current = CurrentIndex();
     return {current.column(), current.row()};
+}
+
+QModelIndex TStringGrid::CurrentIndex() const
+{
+    return heldCurrent_.isValid() ? QModelIndex(heldCurrent_) : currentIndex();
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    HoldCurrentCellWithoutFocus();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event)
+{
+    // Handed back before the item view, which would otherwise choose a
+    // current index of its own.
+    if (heldCurrent_.isValid()) {
+        const QModelIndex held = heldCurrent_;
+        heldCurrent_ = QModelIndex();
+        selectionModel()->setCurrentIndex(held, QItemSelectionModel::NoUpdate);
+    }
+    QTableView::focusInEvent(event);
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    HoldCurrentCellWithoutFocus();
+}
+
+void TStringGrid::HoldCurrentCellWithoutFocus()
+{
+    // A context menu takes the keys, not the focus: the grid keeps it.
+    if (hasFocus() || !currentIndex().isValid())
+        return;
+    heldCurrent_ = currentIndex();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 QModelIndex TStringGrid::FirstDataCell() const

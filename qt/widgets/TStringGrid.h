@@ -10,6 +10,7 @@
 // Qt's Select All passes over the header cells, which are not selectable. Column widths and the row height exclude the
 // 1-pixel grid line drawn after every column and row, in the colour of
 // grid_line_colour.h.
+#include <QPersistentModelIndex>
 #include <QStyle>
 #include <QTableView>
 #include <memory>
@@ -136,12 +137,17 @@ public:
     void keyboardSearch(const QString& search) override;
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QModelIndex CurrentIndex() const;
+    void HoldCurrentCellWithoutFocus();
     void ResetCurrentCell();
     // The bounding range of the selected cells as (column, row) corners, or
     // the current cell when nothing is selected.
@@ -152,6 +158,10 @@ private:
     QPoint IntoDataArea(QPoint position) const;
 
     StringGridModel* model_;
+    // Qt tells a screen reader the view's current index is focused whether
+    // the view has the focus or not, so the view has the current cell only
+    // while it has the focus; the grid holds it in between.
+    QPersistentModelIndex heldCurrent_;
     QAction* copy_;
     // Handed back to the application's style before the grid goes, which
     // a widget does not do for the style it was given.

@@ -5,9 +5,16 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <utility>
 
 namespace {
 constexpr int TextOffset = 2;
+}
+
+StringGridDelegate::StringGridDelegate(std::function<QModelIndex()> currentCell, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , currentCell_(std::move(currentCell))
+{
 }
 
 void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -32,7 +39,7 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                    {colour(QPalette::Button), colour(QPalette::Light), colour(QPalette::Dark)});
         textColour = colour(QPalette::ButtonText);
     } else {
-        const bool current = view && view->currentIndex() == index;
+        const bool current = currentCell_() == index;
         const bool focused = view && view->hasFocus();
         const bool selected = option.state & QStyle::State_Selected;
         // With the focus the current cell shows normally inside a focus frame;

@@ -4,12 +4,18 @@
 // inside the cell's corner and cut at its edges, and the highlight rules of
 // the current cell and the selected range.
 #include <QStyledItemDelegate>
+#include <functional>
 
 class StringGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // currentCell gives the grid's current cell, which the view itself does
+    // not have while it lacks the focus.
+    StringGridDelegate(std::function<QModelIndex()> currentCell, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::function<QModelIndex()> currentCell_;
 };

@@ -396,6 +396,33 @@ TEST_F(TStringGridTest, HighlightFollowsTheFocus)
     EXPECT_EQ(focused.pixel(header.right(), header.center().y()), grid.palette().color(QPalette::Dark).rgb());
 }
 
+// Qt's table cells tell a screen reader the view's current index is
+// focused, focus or not: the current cell may say so only while the grid has
+// the focus, and stays the current cell meanwhile.
+TEST_F(TStringGridTest, TheCurrentCellIsFocusedForScreenReadersOnlyWithTheGrid)
+{
+    const auto focused = [this](int column, int row) {
+        return QAccessible::queryAccessibleInterface(&grid)->tableInterface()->cellAt(row, column)->state().focused;
+    };
+    EXPECT_FALSE(focused(1, 1)) << "before the grid ever had the focus";
+    ShowFocused();
+    EXPECT_TRUE(focused(1, 1));
+    Click(3, 2);
+    EXPECT_TRUE(focused(3, 2));
+    EXPECT_FALSE(focused(1, 1));
+
+    grid.clearFocus();
+    EXPECT_FALSE(focused(3, 2));
+    EXPECT_EQ(grid.CurrentCell(), QPoint(3, 2));
+    EXPECT_EQ(Selected(), std::vector<QPoint>{QPoint(3, 2)});
+    EXPECT_EQ(Ground(grid.grab().toImage(), CellOnImage(3, 2)), QColor(0, 0, 128)) << "highlighted without the focus";
+
+    grid.setFocus();
+    EXPECT_TRUE(focused(3, 2));
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.CurrentCell(), QPoint(4, 2)) << "the arrows go on from where the current cell was";
+}
+
 // The lines after every column and row, in the header and the data area
 // alike, in the grey worked out apart from the program for a face of 245 on
 // white with black text: the lightest grey that stands out from white by

@@ -15,6 +15,9 @@ a screen reader does, and prints what it finds.
                                  the role (as AT-SPI names it) and the
                                  states of the control named NAME in
                                  the window titled TITLE, one a line
+  screen_reader.py cell-states ROW COLUMN
+                                 the states of the table's cell at ROW,
+                                 COLUMN (from 0), on one line
 
 Waits up to E2E_TIMEOUT seconds for each thing to appear. Runs with Debian's
 own Python, where python3-pyatspi lives.
@@ -98,6 +101,16 @@ def print_row_headers():
         print(cells.getRowHeader(row).name)
 
 
+def states(accessible):
+    # The bus has the current states, not those read before.
+    accessible.clearCache()
+    return " ".join(sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates()))
+
+
+def print_cell_states(row, column):
+    print(states(measurement_table().queryTable().getAccessibleAt(row, column)))
+
+
 def print_alert(title):
     alert = wait_for(f'the error box "{title}"', lambda: top_level(title, pyatspi.ROLE_ALERT))
     message = wait_for(
@@ -122,10 +135,8 @@ def print_description(title, name):
     window = wait_for(f'the window "{title}"', lambda: top_level(title))
     control = wait_for(
         f'the control "{name}"', lambda: pyatspi.findDescendant(window, lambda a: a.name == name))
-    # The bus has the current states, not those read before.
-    control.clearCache()
     print(control.getRoleName())
-    print(" ".join(sorted(pyatspi.stateToString(s) for s in control.getState().getStates())))
+    print(states(control))
 
 
 def main(arguments):
@@ -137,6 +148,8 @@ def main(arguments):
         print_alert(arguments[1])
     elif len(arguments) == 3 and arguments[0] == "describe":
         print_description(arguments[1], arguments[2])
+    elif len(arguments) == 3 and arguments[0] == "cell-states":
+        print_cell_states(int(arguments[1]), int(arguments[2]))
     elif len(arguments) == 3 and arguments[0] == "extents":
         print_extents(arguments[1], arguments[2])
     else:

@@ -153,5 +153,25 @@ EOF_TABLE
     unset QT_FONT_DPI
 }
 
+# After a press with 37 the instructions have the focus and the table's
+# current cell (1, 1) is not focused; after Tab the table has the focus and
+# that cell is.
+case_current_cell_follows_the_focus() {
+    e2e_start_at_entry_window "$LAB5"
+    e2e_enter_and_press 37
+    e2e_wait_window "$E2E_LAB_WORK_TITLE"
+    local lab_work=$E2E_WINDOW memo="Краткая инструкция" cell
+    e2e_activate "$lab_work"
+    e2e_wait "the instructions to have the focus" eval 'told "$memo" 2 | grep -qw focused'
+    cell=$("${READER[@]}" cell-states 1 1)
+    e2e_log "cell (1, 1) while the instructions have the focus: $cell"
+    grep -qw focused <<<"$cell" && e2e_fail "cell (1, 1) is told to be focused: $cell"
+    e2e_keys Tab
+    e2e_wait "cell (1, 1) to be focused" eval '"${READER[@]}" cell-states 1 1 | grep -qw focused'
+    told "$memo" 2 | grep -qw focused && e2e_fail "the instructions are still told to be focused"
+    e2e_log "cell (1, 1) with the table focused: $("${READER[@]}" cell-states 1 1)"
+    e2e_close_ending_program "$lab_work"
+}
+
 "case_$CASE"
 echo "PASS: $CASE"
