@@ -255,7 +255,8 @@ def main():
     for name, path in SITE_FILES.items():
         shutil.copy(source / path, site / name)
     icon = data_address(source / SITE_FILES[ICON], "image/png")
-    entry = desktop_entry((source / "packaging" / "debian" / "lab5.desktop").read_text(encoding="utf-8"))
+    desktop_file = source / "packaging" / "debian" / "lab5.desktop"
+    entry = desktop_entry(desktop_file.read_text(encoding="utf-8"))
     sky = args.forms["Form2"].colour("Color")
     for name, data in icon_files((source / SITE_FILES[ICON]).read_bytes(), sky).items():
         (site / name).write_bytes(data)

@@ -214,9 +214,9 @@ case_long_paste_under_memory_limit() {
     return 0
 }
 
-# Restored from maximised, as the student does with a double click on its
-# title bar, the lab-work window has its designed bounds, frame included.
-case_restore_lab_work_window() {
+# The table for 37, then the lab-work window restored from maximised, as the
+# student does with a double click on its title bar.
+press_37_and_restore() {
     e2e_start_at_entry_window "$LAB5"
     e2e_enter_and_press 37
     expect_lab_work_filled
@@ -224,6 +224,12 @@ case_restore_lab_work_window() {
     e2e_frame_extents "$LAB_WORK"
     xdotool mousemove "$((E2E_X + 200))" "$((E2E_Y - E2E_FRAME_TOP / 2))" click --repeat 2 --delay 100 1
     e2e_wait "the lab-work window to be restored" e2e_not e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+}
+
+# Restored from maximised, the lab-work window has its designed bounds,
+# frame included.
+case_restore_lab_work_window() {
+    press_37_and_restore
     local designed=870x500+263+196
     e2e_wait "the restored window's frame at $designed" has_outer_geometry "$LAB_WORK" "$designed"
     e2e_screenshot lab-work-restored
@@ -247,13 +253,7 @@ has_client_size() {
 # there, not white. The program is stopped meanwhile, so that only the
 # window system can show anything there.
 case_grown_by_program() {
-    e2e_start_at_entry_window "$LAB5"
-    e2e_enter_and_press 37
-    expect_lab_work_filled
-    e2e_geometry "$LAB_WORK"
-    e2e_frame_extents "$LAB_WORK"
-    xdotool mousemove "$((E2E_X + 200))" "$((E2E_Y - E2E_FRAME_TOP / 2))" click --repeat 2 --delay 100 1
-    e2e_wait "the lab-work window to be restored" e2e_not e2e_has_state "$LAB_WORK" MAXIMIZED_VERT
+    press_37_and_restore
     e2e_screenshot lab-work-before-growing
     kill -STOP "$E2E_PROGRAM_PID"
     xdotool windowsize "$LAB_WORK" 1100 800
