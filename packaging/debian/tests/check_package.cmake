@@ -31,7 +31,7 @@ set(files
   usr/share/locale/ru/LC_MESSAGES/lab5-key.mo
   usr/share/doc/lab5/copyright
   usr/share/doc/lab5/changelog.gz
-  usr/share/doc/lab5/руководство.md)
+  usr/share/doc/lab5/README.ru.md)
 foreach(file ${files})
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "the package lacks /${file}")
