@@ -1,93 +1,78 @@
-// The answer key, lab5-key's own C++ compiled to WebAssembly (lab5_key.js
-// defines createLab5Key): the keys of the entries, laid out as lab5-key
-// writes them. The page hands the texts over and reads the layouts back as
-// bytes, so that a download holds exactly the bytes lab5-key writes.
-import { lazyWasmModule, passText, usableSeparator } from "./wasm_module.js";
+// The answer key, lab5-key's own C++ compiled to WebAssembly, which runs in
+// the page's worker (key_worker.js): the keys of the entries or of a
+// roster's students, laid out as lab5-key writes them. The files to
+// download are the bytes the module writes, exactly.
+//
+// The served page's worker is its own file; the single file carries the
+// worker's script and the module as text (the elements lab5-key-worker and
+// lab5-key-wasm), from which the worker is made in the page.
+function startWorker() {
+    const script = document.getElementById("key-worker");
+    const worker = script
+        ? new Worker(URL.createObjectURL(new Blob([script.textContent], { type: "text/javascript" })))
+        : new Worker("key_worker.js");
+    const inline = document.getElementById("lab5-key-wasm");
+    worker.postMessage({ kind: "load", wasmBase64: inline ? inline.textContent.trim() : null });
+    return worker;
+}
 
-const loadKey = lazyWasmModule("createLab5Key", "lab5-key-wasm");
+let worker = null;
+let questions = 0;
+// What each question asked is waiting for: the answers to it, in order.
+const waiting = new Map();
 
-// The formats as the module numbers them.
-const formats = { text: 0, tsv: 1, csv: 2 };
-
-// How long the keys are made and written at a stretch before the page gets
-// its turn to draw them and to answer the teacher: well within the 200 ms
-// after which a page feels frozen, with the drawing of the slice after it.
-const sliceMilliseconds = 20;
-
-// Hands the bytes over in the module's memory, for the length of add.
-function passBytes(module, bytes, add) {
-    const buffer = module._malloc(Math.max(bytes.length, 1));
-    try {
-        module.HEAPU8.set(bytes, buffer);
-        return add(buffer, bytes.length);
-    } finally {
-        module._free(buffer);
+// Asks the worker a question of a kind; calls hear with each answer.
+function ask(kind, question, hear) {
+    if (!worker) {
+        worker = startWorker();
+        worker.onmessage = ({ data: { id, ...answer } }) => {
+            const listener = waiting.get(id);
+            if (listener) {
+                listener(answer);
+            }
+        };
     }
+    const id = ++questions;
+    waiting.set(id, hear);
+    worker.postMessage({ id, kind, ...question });
+    return id;
 }
 
-function resultBytes(module) {
-    const start = module._Lab5KeyResult();
-    return module.HEAPU8.slice(start, start + module._Lab5KeyResultLength());
-}
-
-// The keys first to first + count - 1, as lab5-key writes them in the format.
-function written(module, format, first, count) {
-    module._Lab5KeyWrite(formats[format], first, count);
-    return resultBytes(module);
-}
-
-const utf8 = new TextDecoder();
-
-// A key's cells as the module gives them, as lines of cells; null for a key
-// that gives no table.
-function keyCells(text) {
-    return text ? text.slice(0, -1).split("\n").map((line) => line.split("\t").slice(1)) : null;
-}
-
-// A task of its own, after whatever the browser has waiting: drawing, input.
-function nextTask() {
+// A question with one answer.
+function answerOf(kind, question = {}) {
     return new Promise((resolve) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(null);
+        const id = ask(kind, question, (answer) => {
+            waiting.delete(id);
+            resolve(answer);
+        });
     });
-}
-
-// The page's title and the explanation above the tables, as the printed key
-// has them.
-export async function keyHeading() {
-    const { module } = await loadKey();
-    return { title: module.UTF8ToString(module._Lab5KeyTitle()),
-             explanation: module.UTF8ToString(module._Lab5KeyExplanation()) };
 }
 
 // The largest roster file lab5-key reads, in bytes.
 export async function rosterSizeLimit() {
-    const { module } = await loadKey();
-    return module._Lab5KeyRosterSizeLimit();
+    return (await answerOf("sizeLimit")).limit;
 }
 
 // A text from outside, such as a file's name, as lab5-key shows it.
 export async function shownText(text) {
-    const { module } = await loadKey();
-    passText(module, text, module._Lab5KeyShowText);
-    return utf8.decode(resultBytes(module));
+    return (await answerOf("shownText", { text })).text;
 }
 
-// The making under way: a newer one stops the one before, whose keys the
-// module no longer holds.
-let makingNow = 0;
+// Stops the making under way, if any: the worker drops it once a newer is
+// asked for.
+let stopMaking = () => {};
 
 // The keys of the entries (00 to 99 when there are none), each made after
 // the failed presses, with the separator the program takes for the
-// separator's text, a slice at a time. Yields first { problems, total,
-// labels, separator }, the separator taken, then { texts, tables } for each slice:
-// the text of each key as lab5-key shows it for people, and its table as
-// lines of cells (null for a key that gives no table), under the labels of
-// those lines, for a narrow screen. Returns { tsv, csv }: the keys as
-// lab5-key's tsv and csv bytes, in parts, each key written once. A failed
-// press that would have given a table makes no keys: it yields { error },
-// lab5-key's message, and ends.
+// separator's text, as they are made. Yields first { problems, total,
+// labels, separator }, the separator taken, then { made, texts } for each
+// part made: how many keys are made so far and, where there are at most
+// textsUpTo keys, the text of each key of the part, in order, as lab5-key
+// shows it for people (null otherwise: keyTexts gives them); the labels are
+// those of its lines, for a narrow screen's layout of the keys' tables
+// (keysOf). Returns { tsv, csv }: the keys as lab5-key's tsv and csv files,
+// as blobs. A failed press that would have given a table makes no keys: it
+// yields { error }, lab5-key's message, and ends.
 //
 // With a roster ({ name, bytes, columns }: the file's name and bytes, and
 // the columns as lab5-key's --columns takes them, or "") its students
@@ -97,67 +82,54 @@ let makingNow = 0;
 //
 // The messages name the inputs of the columns and of the failed presses by
 // inputNames ({ columns, failedPresses }), where lab5-key names its options.
-export async function* makeKeys(entries, failedPresses, separator, roster, inputNames) {
-    const making = ++makingNow;
-    const { module } = await loadKey();
-    if (making !== makingNow) {
-        return null;
-    }
-    module._Lab5KeyClear();
-    passText(module, inputNames.columns, (columns, columnsLength) => passText(
-        module, inputNames.failedPresses, (failed, failedLength) =>
-            module._Lab5KeyNameInputs(columns, columnsLength, failed, failedLength)));
-    for (const press of failedPresses) {
-        passText(module, press, module._Lab5KeyAddFailedPress);
-    }
-    const problems = [];
-    if (roster) {
-        const count = passText(module, roster.name, (name, nameLength) => passText(
-            module, roster.columns, (columns, columnsLength) => passBytes(module, roster.bytes, (bytes, length) =>
-                module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength))));
-        if (count < 0) {
-            yield { error: utf8.decode(resultBytes(module)), problems };
+// A making asked for later ends this one, which returns null.
+export async function* makeKeys(entries, failedPresses, separator, roster, inputNames, textsUpTo) {
+    stopMaking();
+    const answers = [];
+    let stopped = false, wake = () => {};
+    const making = ask("make", { entries, failedPresses, separator, roster, inputNames, textsUpTo }, (answer) => {
+        answers.push(answer);
+        wake();
+    });
+    stopMaking = () => {
+        stopped = true;
+        waiting.delete(making);
+        wake();
+    };
+    for (;;) {
+        if (answers.length === 0 && !stopped) {
+            await new Promise((resolve) => { wake = resolve; });
+        }
+        if (stopped) {
             return null;
         }
-        for (let i = 0; i < count; ++i) {
-            module._Lab5KeyRosterProblem(i);
-            problems.push(utf8.decode(resultBytes(module)));
-        }
-    } else {
-        for (const entry of entries) {
-            passText(module, entry, module._Lab5KeyAddEntry);
-        }
-    }
-    const used = usableSeparator(module, separator);
-    const total = module._Lab5KeyMake(used.charCodeAt(0));
-    if (total < 0) {
-        yield { error: utf8.decode(resultBytes(module)), problems };
-        return null;
-    }
-    module._Lab5KeyLineLabels();
-    const labels = utf8.decode(resultBytes(module)).slice(0, -1).split("\n");
-    yield { problems, total, labels, separator: used };
-    const tsv = [], csv = [];
-    for (let made = 0; made < total;) {
-        await nextTask();
-        if (making !== makingNow) {
+        const { tsv, csv, ...answer } = answers.shift();
+        yield answer;
+        if (answer.error !== undefined) {
             return null;
         }
-        const first = made;
-        const texts = [], tables = [];
-        for (const start = performance.now(); made < total && performance.now() - start < sliceMilliseconds;) {
-            made = module._Lab5KeyMakeNext(1);
-            if (made < 0) {
-                yield { error: utf8.decode(resultBytes(module)) };
-                return null;
-            }
-            texts.push(utf8.decode(written(module, "text", made - 1, 1)));
-            module._Lab5KeyCells(made - 1);
-            tables.push(keyCells(utf8.decode(resultBytes(module))));
+        if (tsv) {
+            waiting.delete(making);
+            return { tsv, csv };
         }
-        tsv.push(written(module, "tsv", first, made - first));
-        csv.push(written(module, "csv", first, made - first));
-        yield { texts, tables };
     }
-    return { tsv, csv };
+}
+
+// The keys of these numbers (from 0, in the order made), of the making
+// last asked for: { texts, tables }, each key's text as lab5-key shows it,
+// and its table as lines of cells, under the labels of the lines, or null
+// for a key that gives no table.
+export function keysOf(indices) {
+    return answerOf("keys", { indices });
+}
+
+// The texts of the keys first to first + count - 1, as lab5-key shows them.
+export async function keyTexts(first, count) {
+    return (await answerOf("texts", { first, count })).texts;
+}
+
+// The numbers of the keys whose first line (the entry, or the student's
+// name and record-book number) holds the text, case aside and ё as е.
+export async function findKeys(text) {
+    return (await answerOf("find", { text })).found;
 }

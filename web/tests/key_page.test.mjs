@@ -1,11 +1,12 @@
 // The teacher's key page against lab5-key itself: for the same entries or
-// roster file, separator and failed presses, the tables on the screen are
-// lab5-key's text output, the tsv and csv files the page hands out are
-// lab5-key's bytes, and a roster's bad rows are told in Russian, as lab5-key
-// tells them to a Russian teacher, with the page's inputs named where
-// lab5-key names its options. Printed, every entry stays whole on an A4 page, and a roster gives a
-// student a page. The page makes no
-// request after it has loaded and breaks no rule of its policy.
+// roster file, separator and failed presses, the tables on the screen, page
+// after page, and on the printed sheet are lab5-key's text output, the tsv
+// and csv files the page hands out are lab5-key's bytes, and a roster's bad
+// rows are told in Russian, as lab5-key tells them to a Russian teacher,
+// with the page's inputs named where lab5-key names its options. A search
+// shows lab5-key's keys whose heading holds the text. Printed, every entry
+// stays whole on an A4 page, and a roster gives a student a page. The page
+// makes no request after it has loaded and breaks no rule of its policy.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -20,8 +21,50 @@ import {
     testBound,
 } from "./page_fixture.mjs";
 
+// The keys on the screen, the page shown.
 function screenText(page) {
     return page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent).join(""));
+}
+
+// The keys on the screen, page after page from the one shown, each page
+// told as the page tells its place.
+async function pagesText(page) {
+    const pages = [];
+    for (let turns = 0; ; ++turns) {
+        pages.push({ text: await screenText(page), shown: await page.evaluate(
+            () => (document.getElementById("key-browse").hidden ? "" : document.getElementById("key-page-shown")
+                .textContent)) });
+        if (turns > 1000 || await page.evaluate(() => document.getElementById("key-browse").hidden
+                                                || document.getElementById("key-next").disabled)) {
+            return pages;
+        }
+        await turnPage(page, "#key-next");
+    }
+}
+
+// Presses a page button, or types a search, and waits for the page it shows.
+async function turnPage(page, button, search = null) {
+    await page.evaluate(() => { document.getElementById("key-page-shown").textContent = ""; });
+    if (search === null) {
+        await page.click(button);
+    } else {
+        await page.evaluate((text) => {
+            const input = document.getElementById("key-search");
+            input.value = text;
+            input.dispatchEvent(new Event("input", { bubbles: true }));
+        }, search);
+    }
+    await page.waitForFunction(() => document.getElementById("key-page-shown").textContent !== "");
+}
+
+// The sheet of every key that the page prints.
+function sheetText(page) {
+    return page.evaluate(() => [...document.querySelectorAll("#key-sheet pre")].map((e) => e.textContent).join(""));
+}
+
+// lab5-key's text output as its keys, each with the line break after it.
+function keysOfText(text) {
+    return text.split(/(?<=\n\n)/);
 }
 
 // The bytes the page hands the browser to save for a download button, caught
@@ -76,7 +119,7 @@ const rosters = [
 function rosterKey(folder, { file, separator, columns }, format) {
     const run = spawnSync(process.env.LAB5_KEY, ["--separator", separator, "--format", format, "--roster", file,
                                                  ...(columns ? ["--columns", columns] : [])],
-                          { cwd: folder, env: russianEnvironment() });
+                          { cwd: folder, env: russianEnvironment(), maxBuffer: 64 * 1024 * 1024 });
     assert.ok(run.status === 0 || run.status === 1, `lab5-key --roster ${file}: ${run.stderr}`);
     const problems = run.stderr.toString("utf-8").split("\n").filter(Boolean);
     return { output: run.stdout, problems: problems.map((line) => line.replace(/^lab5-key: /, "")) };
@@ -112,9 +155,64 @@ for (const engine of engines) {
             for (const { name, input, separator } of cases) {
                 await makeKeys(page, input);
                 const expected = (format) => keyOutput(format, separator, input.entries || [], input.failed || []);
-                assert.equal(await screenText(page), expected("text").toString("utf-8"), `${name}: text`);
+                const text = expected("text").toString("utf-8");
+                assert.equal((await pagesText(page)).map((shown) => shown.text).join(""), text, `${name}: text`);
+                assert.equal(await sheetText(page), text, `${name}: printed`);
                 assert.ok(expected("tsv").equals(await downloadedBytes(page, "#key-tsv")), `${name}: tsv`);
                 assert.ok(expected("csv").equals(await downloadedBytes(page, "#key-csv")), `${name}: csv`);
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
+        // 00 to 99 are five pages of 20; a search shows the keys whose
+        // heading holds the text, a page of them at a time, and no text all.
+        test("the keys a page at a time, and those searched for", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const keys = keysOfText(keyOutput("text", ",", []).toString("utf-8"));
+            const pages = await pagesText(page);
+            assert.deepEqual(pages.map((shown) => shown.shown), [1, 21, 41, 61, 81].map(
+                (first) => `Ключи ${first}–${first + 19} из 100.`));
+            pages.forEach((shown, i) => assert.equal(shown.text, keys.slice(20 * i, 20 * i + 20).join(""), `page ${i}`));
+            await turnPage(page, "#key-previous");
+            assert.equal(await screenText(page), keys.slice(60, 80).join(""), "back a page");
+            const sevens = keys.filter((key) => key.split("\n")[0].includes("7"));
+            assert.equal(sevens.length, 19);
+            await turnPage(page, null, " 7 ");
+            assert.equal(await page.evaluate(() => document.getElementById("key-page-shown").textContent),
+                         "Найдено: 19. Ключи 1–19 из 19.");
+            assert.equal(await screenText(page), sevens.join(""));
+            await turnPage(page, null, "НОМЕР 9");
+            assert.equal(await screenText(page), keys.slice(90).join(""), "case aside");
+            await turnPage(page, null, "студент");
+            assert.equal(await page.evaluate(() => document.getElementById("key-page-shown").textContent),
+                         "Ничего не найдено.");
+            assert.equal(await screenText(page), "");
+            await turnPage(page, null, "");
+            assert.equal(await screenText(page), keys.slice(0, 20).join(""), "no search, all");
+
+            // A roster's students by their names, ё as е and case aside.
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-search-"));
+            try {
+                const roster = { file: "group.csv", separator: ",", columns: "" };
+                const names = ["Ёлкина Алёна", "Петров Пётр", "Петрова Анна", "Иванов Иван"];
+                for (let i = 0; names.length < 45; ++i) {
+                    names.push(`Студентов Студент ${i}`);
+                }
+                writeFileSync(path.join(folder, roster.file), names.map((name, i) => `${name};2023-${String(i).padStart(4, "0")}\n`).join(""));
+                await chooseRoster(page, path.join(folder, roster.file), roster);
+                const students = keysOfText(rosterKey(folder, roster, "text").output.toString("utf-8"));
+                assert.equal(students.length, 45);
+                assert.deepEqual((await pagesText(page)).map((shown) => shown.shown),
+                                 ["Ключи 1–20 из 45.", "Ключи 21–40 из 45.", "Ключи 41–45 из 45."]);
+                assert.equal(await sheetText(page), students.join(""), "printed, every student");
+                for (const [search, found] of [["елкина", [0]], ["ПЕТР", [1, 2]], ["ров пЁтр", [1]],
+                                               ["2023-0003", [3]], ["Студент 3", [7, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43]]]) {
+                    await turnPage(page, null, search);
+                    assert.equal(await screenText(page), found.map((i) => students[i]).join(""), search);
+                }
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
             }
             assert.deepEqual(errors, []);
             await page.close();
@@ -180,7 +278,8 @@ for (const engine of engines) {
                 await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
                 await page.click("#key-roster-clear");
                 await keysShown(page);
-                assert.equal(await screenText(page), keyOutput("text", ".", []).toString("utf-8"), "cleared");
+                assert.equal((await pagesText(page)).map((shown) => shown.text).join(""),
+                             keyOutput("text", ".", []).toString("utf-8"), "cleared");
                 assert.deepEqual(await shownProblems(page), []);
                 assert.deepEqual(await rosterState(), { shown: null, entries: true });
             } finally {
@@ -289,6 +388,49 @@ for (const engine of engines) {
             assert.deepEqual(errors, []);
             await page.close();
         });
+
+        // A roster too long to keep its printed sheet has it made when the
+        // Print button is pressed, every student on it, and emptied once
+        // printed; the browser's own print shows the page on the screen, and
+        // says how to print them all.
+        if (engine === "chromium") {
+            test("a long roster's sheet is made to print", testBound, async () => {
+                const { page, errors } = await openKeyPage(browser, file.url);
+                const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-long-"));
+                try {
+                    const roster = { file: "long.csv", separator: ",", columns: "" };
+                    const rows = Array.from({ length: 10001 },
+                                            (_, i) => `Студентов Студент ${i};2023-${String(i % 10000).padStart(4, "0")}\n`);
+                    writeFileSync(path.join(folder, roster.file), rows.join(""));
+                    await chooseRoster(page, path.join(folder, roster.file), roster);
+                    const sheetSize = () => page.evaluate(() => document.querySelectorAll("#key-sheet pre").length);
+                    assert.equal(await sheetSize(), 0, "no sheet kept");
+                    const pdf = path.join(folder, "page.pdf");
+                    writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
+                    const printed = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf-8" }).replace(/\s+/g, " ");
+                    assert.match(printed, /чтобы напечатать все ключи \(10001\), нажмите на странице кнопку «Печать»/);
+                    assert.match(printed, /^.*Студентов Студент 19 — номер 19/);
+                    assert.doesNotMatch(printed, /Студентов Студент 20 /);
+
+                    await page.evaluate(() => {
+                        window.print = () => {
+                            globalThis.printedSheet = [...document.querySelectorAll("#key-sheet pre")]
+                                .map((e) => e.textContent).join("");
+                        };
+                    });
+                    await page.click("#key-print");
+                    await page.waitForFunction(() => globalThis.printedSheet !== undefined);
+                    assert.equal(await page.evaluate(() => globalThis.printedSheet),
+                                 rosterKey(folder, roster, "text").output.toString("utf-8"), "every student printed");
+                    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+                    assert.equal(await sheetSize(), 0, "emptied once printed");
+                } finally {
+                    rmSync(folder, { recursive: true, force: true });
+                }
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+        }
 
         // WebKit prints with its own printing, from the single file: its
         // print of the served page never gets the module loaded.

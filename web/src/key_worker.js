@@ -1,0 +1,212 @@
+// The key page's worker: lab5-key's own C++ compiled to WebAssembly
+// (lab5_key.js defines createLab5Key) reads the roster and makes and writes
+// the keys here, off the thread that draws the page and answers the teacher,
+// however long the roster or its fields. The keys stay in the module's
+// memory; the page asks for the texts of those it shows (answer_keys.js
+// says what it asks and what it is given).
+import { passText, usableSeparator } from "./wasm_module.js";
+
+// The formats as the module numbers them.
+const formats = { text: 0, tsv: 1, csv: 2 };
+
+// How long keys are made at a stretch before they are handed to the page,
+// and the worker looks whether a newer making has been asked for.
+const sliceMilliseconds = 50;
+
+const utf8 = new TextDecoder();
+
+// The module, loaded once the page has said where its WebAssembly is.
+let loaded = null;
+
+function loadKey(wasmBase64) {
+    const options = {};
+    if (wasmBase64) {
+        const bytes = atob(wasmBase64);
+        options.wasmBinary = new Uint8Array(bytes.length);
+        for (let i = 0; i < bytes.length; ++i) {
+            options.wasmBinary[i] = bytes.charCodeAt(i);
+        }
+    }
+    // The module is a thenable: wrapped, so that awaiting gives the module.
+    return globalThis.createLab5Key(options).then((module) => ({ module }));
+}
+
+// Hands the bytes over in the module's memory, for the length of add.
+function passBytes(module, bytes, add) {
+    const buffer = module._malloc(Math.max(bytes.length, 1));
+    try {
+        module.HEAPU8.set(bytes, buffer);
+        return add(buffer, bytes.length);
+    } finally {
+        module._free(buffer);
+    }
+}
+
+function resultBytes(module) {
+    const start = module._Lab5KeyResult();
+    return module.HEAPU8.slice(start, start + module._Lab5KeyResultLength());
+}
+
+const resultText = (module) => utf8.decode(resultBytes(module));
+
+// The keys first to first + count - 1, as lab5-key writes them in the format.
+function written(module, format, first, count) {
+    module._Lab5KeyWrite(formats[format], first, count);
+    return resultBytes(module);
+}
+
+// The first line of the text written last, decoded on its own: a slice of
+// the whole text would keep all of it.
+function firstLine(module) {
+    const start = module._Lab5KeyResult();
+    const bytes = module.HEAPU8.subarray(start, start + module._Lab5KeyResultLength());
+    const end = bytes.indexOf(0x0a);
+    return utf8.decode(end < 0 ? bytes : bytes.subarray(0, end));
+}
+
+// A key's cells as the module gives them, as lines of cells; null for a key
+// that gives no table.
+function keyCells(module, index) {
+    module._Lab5KeyCells(index);
+    const text = resultText(module);
+    return text ? text.slice(0, -1).split("\n").map((line) => line.split("\t").slice(1)) : null;
+}
+
+// A task of its own, after the messages waiting: a newer making among them.
+function nextTask() {
+    return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+    });
+}
+
+// The making under way, and the first line of each key it has made, which
+// the search looks through.
+let makingNow = 0;
+let headings = [];
+
+// The folded form in which a search and the headings are compared: case
+// aside, and ё as е, as a teacher may type a name.
+const folded = (text) => text.toLocaleLowerCase("ru").replaceAll("ё", "е");
+
+async function make(reply, { entries, failedPresses, separator, roster, inputNames, textsUpTo }) {
+    const making = ++makingNow;
+    const { module } = await loaded;
+    if (making !== makingNow) {
+        return;
+    }
+    headings = [];
+    module._Lab5KeyClear();
+    passText(module, inputNames.columns, (columns, columnsLength) => passText(
+        module, inputNames.failedPresses, (failed, failedLength) =>
+            module._Lab5KeyNameInputs(columns, columnsLength, failed, failedLength)));
+    for (const press of failedPresses) {
+        passText(module, press, module._Lab5KeyAddFailedPress);
+    }
+    const problems = [];
+    if (roster) {
+        const count = passText(module, roster.name, (name, nameLength) => passText(
+            module, roster.columns, (columns, columnsLength) => passBytes(module, roster.bytes, (bytes, length) =>
+                module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength))));
+        if (count < 0) {
+            reply({ error: resultText(module), problems });
+            return;
+        }
+        for (let i = 0; i < count; ++i) {
+            module._Lab5KeyRosterProblem(i);
+            problems.push(resultText(module));
+        }
+    } else {
+        for (const entry of entries) {
+            passText(module, entry, module._Lab5KeyAddEntry);
+        }
+    }
+    const used = usableSeparator(module, separator);
+    const total = module._Lab5KeyMake(used.charCodeAt(0));
+    if (total < 0) {
+        reply({ error: resultText(module), problems });
+        return;
+    }
+    module._Lab5KeyLineLabels();
+    const labels = resultText(module).slice(0, -1).split("\n");
+    reply({ problems, total, labels, separator: used });
+    const withTexts = total <= textsUpTo;
+    const tsv = [], csv = [];
+    for (let made = 0; made < total;) {
+        await nextTask();
+        if (making !== makingNow) {
+            return;
+        }
+        const first = made;
+        const texts = [];
+        for (const start = performance.now(); made < total && performance.now() - start < sliceMilliseconds;) {
+            made = module._Lab5KeyMakeNext(1);
+            if (made < 0) {
+                reply({ error: resultText(module) });
+                return;
+            }
+            module._Lab5KeyWrite(formats.text, made - 1, 1);
+            headings.push(firstLine(module));
+            if (withTexts) {
+                texts.push(resultText(module));
+            }
+        }
+        // The files' parts are kept by the browser, not in this worker.
+        tsv.push(new Blob([written(module, "tsv", first, made - first)]));
+        csv.push(new Blob([written(module, "csv", first, made - first)]));
+        const part = { made, texts: withTexts ? texts : null };
+        reply(made < total ? part : { ...part, tsv: new Blob(tsv), csv: new Blob(csv) });
+    }
+}
+
+// What the page asks of the worker, by the kind of its question; each
+// answers with what it gives, a making with several answers.
+const answers = {
+    load: (reply, { wasmBase64 }) => {
+        loaded = loadKey(wasmBase64);
+    },
+    sizeLimit: async (reply) => {
+        const { module } = await loaded;
+        reply({ limit: module._Lab5KeyRosterSizeLimit() });
+    },
+    shownText: async (reply, { text }) => {
+        const { module } = await loaded;
+        passText(module, text, module._Lab5KeyShowText);
+        reply({ text: resultText(module) });
+    },
+    make,
+    // The keys of these numbers, as made so far: each one's text as lab5-key
+    // shows it, and its table as lines of cells (null for no table).
+    keys: async (reply, { indices }) => {
+        const { module } = await loaded;
+        const shown = indices.filter((index) => index < headings.length);
+        reply({ texts: shown.map((index) => utf8.decode(written(module, "text", index, 1))),
+                tables: shown.map((index) => keyCells(module, index)) });
+    },
+    // The texts of the keys first to first + count - 1, as lab5-key shows
+    // them.
+    texts: async (reply, { first, count }) => {
+        const { module } = await loaded;
+        const texts = [];
+        for (let index = first; index < Math.min(first + count, headings.length); ++index) {
+            texts.push(utf8.decode(written(module, "text", index, 1)));
+        }
+        reply({ texts });
+    },
+    // The numbers of the keys made whose first line holds the text.
+    find: (reply, { text }) => {
+        const wanted = folded(text);
+        const found = [];
+        headings.forEach((heading, index) => {
+            if (folded(heading).includes(wanted)) {
+                found.push(index);
+            }
+        });
+        reply({ found: Int32Array.from(found) });
+    },
+};
+
+self.onmessage = ({ data: { id, kind, ...question } }) => {
+    answers[kind]((answer) => self.postMessage({ id, ...answer }), question);
+};
