@@ -2,9 +2,10 @@
 // the page's worker (key_worker.js): the keys of the entries or of a
 // roster's students, laid out as lab5-key writes them. The files to
 // download are the bytes the module writes, exactly.
-//
+import { nextTask } from "./next_task.js";
+
 // The served page's worker is its own file; the single file carries the
-// worker's script and the module as text (the elements lab5-key-worker and
+// worker's script and the module as text (the elements key-worker and
 // lab5-key-wasm), from which the worker is made in the page.
 function startWorker() {
     const script = document.getElementById("key-worker");
@@ -21,8 +22,8 @@ let questions = 0;
 // What each question asked is waiting for: the answers to it, in order.
 const waiting = new Map();
 
-// Asks the worker a question of a kind; calls hear with each answer.
-function ask(kind, question, hear) {
+// Hands the worker a message, with the buffers it takes over.
+function post(message, transfer = []) {
     if (!worker) {
         worker = startWorker();
         worker.onmessage = ({ data: { id, ...answer } }) => {
@@ -32,10 +33,37 @@ function ask(kind, question, hear) {
             }
         };
     }
+    worker.postMessage(message, transfer);
+}
+
+// Asks the worker a question of a kind; calls hear with each answer.
+function ask(kind, question, hear) {
     const id = ++questions;
     waiting.set(id, hear);
-    worker.postMessage({ id, kind, ...question });
+    post({ id, kind, ...question });
     return id;
+}
+
+// How much of a roster's bytes is handed to the worker at a time: each part
+// is copied in a task of its own, however large the file.
+const rosterPartBytes = 1024 * 1024;
+let rostersSent = 0;
+
+// Hands the roster's bytes to the worker in parts; resolves with the number
+// the worker knows them by, or null once stopped() says so.
+async function sendRoster(bytes, stopped) {
+    const sending = ++rostersSent;
+    for (let start = 0; start < bytes.length; start += rosterPartBytes) {
+        if (start > 0) {
+            await nextTask();
+            if (stopped()) {
+                return null;
+            }
+        }
+        const part = bytes.slice(start, start + rosterPartBytes);
+        post({ kind: "rosterPart", sending, bytes: part }, [part.buffer]);
+    }
+    return sending;
 }
 
 // A question with one answer.
@@ -62,17 +90,20 @@ export async function shownText(text) {
 // asked for.
 let stopMaking = () => {};
 
-// The keys of the entries (00 to 99 when there are none), each made after
-// the failed presses, with the separator the program takes for the
-// separator's text, as they are made. Yields first { problems, total,
-// labels, separator }, the separator taken, then { made, texts } for each
-// part made: how many keys are made so far and, where there are at most
-// textsUpTo keys, the text of each key of the part, in order, as lab5-key
-// shows it for people (null otherwise: keyTexts gives them); the labels are
-// those of its lines, for a narrow screen's layout of the keys' tables
-// (keysOf). Returns { tsv, csv }: the keys as lab5-key's tsv and csv files,
-// as blobs. A failed press that would have given a table makes no keys: it
-// yields { error }, lab5-key's message, and ends.
+// The keys of the inputs, as keyInputs gives them: of the entries (00 to
+// 99 when there are none), each made after the failed presses, with the
+// separator the program takes for the separator's text ("" for the
+// language's), as they are made.
+// Yields first { problems, total, labels, separator, sheet }, the separator
+// taken, then { made, texts } for each part made: how many keys are made so
+// far and, for at most sheet.keys keys from a roster of at most
+// sheet.rosterBytes bytes, or none (then sheet is true), the text of each
+// key of the part, in order, as lab5-key shows it for people (null
+// otherwise: keyTexts gives them); the labels are those of its lines, for a
+// narrow screen's layout of the keys' tables (keysOf). Returns { tsv, csv }: the keys as
+// lab5-key's tsv and csv files, as blobs. A failed press that would have
+// given a table makes no keys: it yields { error }, lab5-key's message, and
+// ends.
 //
 // With a roster ({ name, bytes, columns }: the file's name and bytes, and
 // the columns as lab5-key's --columns takes them, or "") its students
@@ -83,19 +114,25 @@ let stopMaking = () => {};
 // The messages name the inputs of the columns and of the failed presses by
 // inputNames ({ columns, failedPresses }), where lab5-key names its options.
 // A making asked for later ends this one, which returns null.
-export async function* makeKeys(entries, failedPresses, separator, roster, inputNames, textsUpTo) {
+export async function* makeKeys({ entries, failedPresses, separator, language, roster, inputNames }, sheet) {
     stopMaking();
     const answers = [];
-    let stopped = false, wake = () => {};
-    const making = ask("make", { entries, failedPresses, separator, roster, inputNames, textsUpTo }, (answer) => {
-        answers.push(answer);
-        wake();
-    });
+    let stopped = false, making = null, wake = () => {};
     stopMaking = () => {
         stopped = true;
         waiting.delete(making);
         wake();
     };
+    const sent = roster && { name: roster.name, columns: roster.columns,
+                             sending: await sendRoster(roster.bytes, () => stopped) };
+    if (stopped) {
+        return null;
+    }
+    const question = { entries, failedPresses, separator, language, roster: sent, inputNames, sheet };
+    making = ask("make", question, (answer) => {
+        answers.push(answer);
+        wake();
+    });
     for (;;) {
         if (answers.length === 0 && !stopped) {
             await new Promise((resolve) => { wake = resolve; });
@@ -116,11 +153,13 @@ export async function* makeKeys(entries, failedPresses, separator, roster, input
 }
 
 // The keys of these numbers (from 0, in the order made), of the making
-// last asked for: { texts, tables }, each key's text as lab5-key shows it,
-// and its table as lines of cells, under the labels of the lines, or null
-// for a key that gives no table.
-export function keysOf(indices) {
-    return answerOf("keys", { indices });
+// last asked for, each as { heading, headingLength, rest, cells }: lab5-key's
+// text of it, its first line apart, without the line break, cut to at most
+// headingLength characters (headingLength its length whole) and the lines
+// after it, and its table as lines of cells, under the labels of the lines,
+// or null for a key that gives no table.
+export async function keysOf(indices, headingLength) {
+    return (await answerOf("keys", { indices, headingLength })).keys;
 }
 
 // The texts of the keys first to first + count - 1, as lab5-key shows them.

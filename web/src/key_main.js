@@ -4,7 +4,7 @@ import { downloadBytes } from "./download.js";
 import { takeDroppedFiles } from "./dropped_files.js";
 import { keyInputs, separatorFollowsBrowser } from "./key_inputs.js";
 import { followPageControls, pageSize, pagesReady, showPage, startPages } from "./key_pages.js";
-import { printKeys, sheetKeys, startSheet } from "./key_print.js";
+import { printKeys, sheet, startSheet } from "./key_print.js";
 import { addToSheet, finishKeys, showProblems, showProgress, startKeys } from "./key_view.js";
 import { chooseRosterFile, clearRoster, currentRoster } from "./roster_choice.js";
 
@@ -21,11 +21,12 @@ let keysAsked = 0;
 async function showKeysOfInputs() {
     const asked = ++keysAsked;
     const stopped = () => asked !== keysAsked;
-    const { entries, failedPresses, separator, roster, inputNames } = keyInputs(currentRoster());
+    const inputs = keyInputs(currentRoster());
+    const { roster } = inputs;
     madeKeys = null;
     startKeys(roster !== null);
-    const making = makeKeys(entries, failedPresses, separator, roster, inputNames, sheetKeys);
-    let made = 0, total = 0, problems = 0, used = separator, firstPage = null;
+    const making = makeKeys(inputs, sheet);
+    let made = 0, total = 0, problems = 0, used = "", firstPage = null;
     for (;;) {
         const { value, done } = await making.next();
         if (stopped()) {
@@ -47,7 +48,7 @@ async function showKeysOfInputs() {
         if (value.total !== undefined) {
             ({ total, separator: used } = value);
             startPages(total, value.labels);
-            startSheet(total);
+            startSheet(total, value.sheet);
         } else {
             if (value.texts) {
                 await addToSheet(value.texts, stopped);

@@ -3,7 +3,7 @@
 // of a whole faculty costs the page no more than a page of keys. The
 // teacher turns the pages with the buttons beside the search.
 import { findKeys, keysOf } from "./answer_keys.js";
-import { showKeys } from "./key_view.js";
+import { showKeys, shownHeadingLength } from "./key_view.js";
 
 // The keys on a page: a few screens on a computer, the screen is laid out
 // in a blink on a slow phone.
@@ -59,11 +59,11 @@ export async function showPage(number) {
     for (let i = first; i < Math.min(first + pageSize, listed()); ++i) {
         indices.push(found ? found[i] : i);
     }
-    const { texts, tables } = await keysOf(indices);
+    const keys = await keysOf(indices, shownHeadingLength);
     if (asked !== pageAsked) {
         return;
     }
-    showKeys(texts, tables, labels);
+    showKeys(keys, labels);
     element("key-browse").hidden = total <= pageSize;
     showPosition();
 }

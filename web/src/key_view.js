@@ -1,3 +1,5 @@
+import { nextTask } from "./next_task.js";
+
 // What the key page shows of the keys: the line that says what was made,
 // the progress of a long roster, the roster's rows that gave no student,
 // and the keys themselves in lab5-key's text layout: on the screen a page of
@@ -16,15 +18,6 @@ export function startKeys(forRoster) {
 
 export function emptySheet() {
     document.getElementById("key-sheet").replaceChildren();
-}
-
-// A task of its own, after whatever the browser has waiting: drawing, input.
-export function nextTask() {
-    return new Promise((resolve) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(null);
-    });
 }
 
 // How long the page adds keys to the printed sheet at a stretch before the
@@ -80,34 +73,31 @@ function narrowTable(labels, lines) {
 // The longest heading the screen shows whole: a longer one (a roster's
 // field of megabytes) would take the browser seconds to lay out. The files
 // and the print have it whole.
-const shownHeadingLength = 500;
+export const shownHeadingLength = 500;
 
-function shownHeading(line) {
-    if (line.length <= shownHeadingLength) {
-        return line;
-    }
-    return `${line.slice(0, shownHeadingLength)}… (показано начало: в строке больше ${shownHeadingLength} знаков; `
-        + "целиком она в файлах TSV и CSV и при печати)\n";
+function shownHeading({ heading, headingLength }) {
+    return heading.length === headingLength ? `${heading}\n`
+        : `${heading}… (показано начало: в строке больше ${shownHeadingLength} знаков; `
+          + "целиком она в файлах TSV и CSV и при печати)\n";
 }
 
-// Shows these keys on the screen in place of those shown. Each key is
-// lab5-key's text, its heading apart, and where it has a table, the same
-// table with the trials as rows, which a narrow screen shows instead.
-export function showKeys(texts, tables, labels) {
-    document.getElementById("key-tables").replaceChildren(...texts.map((text, i) => {
+// Shows these keys on the screen in place of those shown, as keysOf gives
+// them. Each key is lab5-key's text, its heading apart, and where it has a
+// table, the same table with the trials as rows, which a narrow screen
+// shows instead.
+export function showKeys(keys, labels) {
+    document.getElementById("key-tables").replaceChildren(...keys.map((key) => {
         const block = document.createElement("div");
         block.className = "key-block";
-        const lineEnd = text.indexOf("\n") + 1;
-        for (const [part, kind] of [[shownHeading(text.slice(0, lineEnd)), "key-heading"],
-                                    [text.slice(lineEnd), "key-wide"]]) {
+        for (const [part, kind] of [[shownHeading(key), "key-heading"], [key.rest, "key-wide"]]) {
             const entry = document.createElement("pre");
             entry.className = `key-entry ${kind}`;
             entry.textContent = part;
             block.append(entry);
         }
-        if (tables[i]) {
+        if (key.cells) {
             block.classList.add("key-tabled");
-            block.append(narrowTable(labels, tables[i]));
+            block.append(narrowTable(labels, key.cells));
         }
         return block;
     }));

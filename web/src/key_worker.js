@@ -4,6 +4,8 @@
 // however long the roster or its fields. The keys stay in the module's
 // memory; the page asks for the texts of those it shows (answer_keys.js
 // says what it asks and what it is given).
+import { separatorTextOf } from "./decimal_separator.js";
+import { nextTask } from "./next_task.js";
 import { passText, usableSeparator } from "./wasm_module.js";
 
 // The formats as the module numbers them.
@@ -31,12 +33,24 @@ function loadKey(wasmBase64) {
     return globalThis.createLab5Key(options).then((module) => ({ module }));
 }
 
-// Hands the bytes over in the module's memory, for the length of add.
-function passBytes(module, bytes, add) {
-    const buffer = module._malloc(Math.max(bytes.length, 1));
+// The roster's bytes as the page hands them over, in parts, under the
+// number of their sending.
+let roster = { sending: 0, parts: [] };
+
+// Hands the roster's bytes over in the module's memory, for the length of
+// add; they are not kept here.
+function passRoster(module, sending, add) {
+    const { parts } = roster.sending === sending ? roster : { parts: [] };
+    roster = { sending: 0, parts: [] };
+    const length = parts.reduce((sum, part) => sum + part.length, 0);
+    const buffer = module._malloc(Math.max(length, 1));
     try {
-        module.HEAPU8.set(bytes, buffer);
-        return add(buffer, bytes.length);
+        let at = buffer;
+        for (const part of parts) {
+            module.HEAPU8.set(part, at);
+            at += part.length;
+        }
+        return add(buffer, length);
     } finally {
         module._free(buffer);
     }
@@ -72,15 +86,6 @@ function keyCells(module, index) {
     return text ? text.slice(0, -1).split("\n").map((line) => line.split("\t").slice(1)) : null;
 }
 
-// A task of its own, after the messages waiting: a newer making among them.
-function nextTask() {
-    return new Promise((resolve) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(null);
-    });
-}
-
 // The making under way, and the first line of each key it has made, which
 // the search looks through.
 let makingNow = 0;
@@ -90,7 +95,7 @@ let headings = [];
 // aside, and ё as е, as a teacher may type a name.
 const folded = (text) => text.toLocaleLowerCase("ru").replaceAll("ё", "е");
 
-async function make(reply, { entries, failedPresses, separator, roster, inputNames, textsUpTo }) {
+async function make(reply, { entries, failedPresses, separator, language, roster: sent, inputNames, sheet }) {
     const making = ++makingNow;
     const { module } = await loaded;
     if (making !== makingNow) {
@@ -105,9 +110,11 @@ async function make(reply, { entries, failedPresses, separator, roster, inputNam
         passText(module, press, module._Lab5KeyAddFailedPress);
     }
     const problems = [];
-    if (roster) {
-        const count = passText(module, roster.name, (name, nameLength) => passText(
-            module, roster.columns, (columns, columnsLength) => passBytes(module, roster.bytes, (bytes, length) =>
+    const rosterLength = sent && roster.sending === sent.sending
+        ? roster.parts.reduce((sum, part) => sum + part.length, 0) : 0;
+    if (sent) {
+        const count = passText(module, sent.name, (name, nameLength) => passText(
+            module, sent.columns, (columns, columnsLength) => passRoster(module, sent.sending, (bytes, length) =>
                 module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength))));
         if (count < 0) {
             reply({ error: resultText(module), problems });
@@ -122,7 +129,7 @@ async function make(reply, { entries, failedPresses, separator, roster, inputNam
             passText(module, entry, module._Lab5KeyAddEntry);
         }
     }
-    const used = usableSeparator(module, separator);
+    const used = usableSeparator(module, separator || separatorTextOf(language));
     const total = module._Lab5KeyMake(used.charCodeAt(0));
     if (total < 0) {
         reply({ error: resultText(module), problems });
@@ -130,8 +137,8 @@ async function make(reply, { entries, failedPresses, separator, roster, inputNam
     }
     module._Lab5KeyLineLabels();
     const labels = resultText(module).slice(0, -1).split("\n");
-    reply({ problems, total, labels, separator: used });
-    const withTexts = total <= textsUpTo;
+    const withTexts = total <= sheet.keys && rosterLength <= sheet.rosterBytes;
+    reply({ problems, total, labels, separator: used, sheet: withTexts });
     const tsv = [], csv = [];
     for (let made = 0; made < total;) {
         await nextTask();
@@ -175,14 +182,23 @@ const answers = {
         passText(module, text, module._Lab5KeyShowText);
         reply({ text: resultText(module) });
     },
+    rosterPart: (reply, { sending, bytes }) => {
+        if (roster.sending !== sending) {
+            roster = { sending, parts: [] };
+        }
+        roster.parts.push(bytes);
+    },
     make,
-    // The keys of these numbers, as made so far: each one's text as lab5-key
-    // shows it, and its table as lines of cells (null for no table).
-    keys: async (reply, { indices }) => {
+    // The keys of these numbers, as made so far, as answer_keys.js's keysOf
+    // gives them.
+    keys: async (reply, { indices, headingLength }) => {
         const { module } = await loaded;
-        const shown = indices.filter((index) => index < headings.length);
-        reply({ texts: shown.map((index) => utf8.decode(written(module, "text", index, 1))),
-                tables: shown.map((index) => keyCells(module, index)) });
+        reply({ keys: indices.filter((index) => index < headings.length).map((index) => {
+            const text = utf8.decode(written(module, "text", index, 1));
+            const lineEnd = text.indexOf("\n");
+            return { heading: text.slice(0, Math.min(lineEnd, headingLength)), headingLength: lineEnd,
+                     rest: text.slice(lineEnd + 1), cells: keyCells(module, index) };
+        }) });
     },
     // The texts of the keys first to first + count - 1, as lab5-key shows
     // them.
