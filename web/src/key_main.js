@@ -16,8 +16,7 @@ let keysAsked = 0;
 
 // Makes the keys of the inputs: each part made goes onto the printed sheet
 // (of a key not too long), and the first page is shown once its keys are
-// made. The count is told
-// once that page is shown with every key made.
+// made. The count is told once that page is shown with every key made.
 async function showKeysOfInputs() {
     const asked = ++keysAsked;
     const stopped = () => asked !== keysAsked;
@@ -25,6 +24,7 @@ async function showKeysOfInputs() {
     const { roster } = inputs;
     madeKeys = null;
     startKeys(roster !== null);
+    startSheet(0, true);
     const making = makeKeys(inputs, sheet);
     let made = 0, total = 0, problems = 0, used = "", firstPage = null;
     for (;;) {

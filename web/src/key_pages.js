@@ -16,26 +16,31 @@ let found = null;
 let page = 0;
 // The page asked for last: an answer to one before it is not shown.
 let pageAsked = 0;
+// Whether every key is made: the pages beyond the first wait until then.
+let ready = false;
 
 const listed = () => (found ? found.length : total);
 const element = (id) => document.getElementById(id);
 
 // Sets the pages of the keys about to be made, total of them, whose tables'
-// lines have these labels: the search waits until all are made.
+// lines have these labels: the search and the page buttons wait until all
+// are made.
 export function startPages(keyCount, lineLabels) {
     total = keyCount;
     labels = lineLabels;
     found = null;
     page = 0;
+    ready = false;
     ++pageAsked;
     element("key-search").value = "";
     element("key-search").disabled = true;
-    element("key-browse").hidden = true;
 }
 
 // Once every key is made: the search and the pages answer.
 export function pagesReady() {
+    ready = true;
     element("key-search").disabled = false;
+    showPosition();
 }
 
 function showPosition() {
@@ -45,8 +50,8 @@ function showPosition() {
     const shown = `Ключи ${from + 1}–${to} из ${count}.`;
     element("key-page-shown").textContent = !found ? shown : count > 0 ? `Найдено: ${count}. ${shown}`
         : "Ничего не найдено.";
-    element("key-previous").disabled = page === 0;
-    element("key-next").disabled = to >= count;
+    element("key-previous").disabled = !ready || page === 0;
+    element("key-next").disabled = !ready || to >= count;
 }
 
 // Shows the page of that number (from 0) of the keys listed; resolves once

@@ -11,6 +11,7 @@ export function startKeys(forRoster) {
     const tables = document.getElementById("key-tables");
     tables.setAttribute("aria-busy", "true");
     tables.replaceChildren();
+    document.getElementById("key-browse").hidden = true;
     const sheet = document.getElementById("key-sheet");
     sheet.classList.toggle("key-roster", forRoster);
     sheet.replaceChildren();
