@@ -5,9 +5,9 @@
 import { findKeys, keysOf } from "./answer_keys.js";
 import { showKeys, shownHeadingLength } from "./key_view.js";
 
-// The keys on a page: a few screens on a computer, the screen is laid out
-// in a blink on a slow phone.
-export const pageSize = 20;
+// The keys on a page: a screen or two on a computer, and few enough for a
+// slow phone to lay them out, narrow tables and all, well within 50 ms.
+export const pageSize = 10;
 
 let total = 0;
 let labels = [];

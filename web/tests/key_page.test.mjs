@@ -18,7 +18,7 @@ import { keyOutput, russianEnvironment } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
 import {
     chooseRoster, dropRoster, engines, hookBound, keysShown, makeKeys, openKeyPage, pageAddress, startBrowser,
-    testBound,
+    testBound, webBuild,
 } from "./page_fixture.mjs";
 
 // The keys on the screen, the page shown.
@@ -165,23 +165,25 @@ for (const engine of engines) {
             await page.close();
         });
 
-        // 00 to 99 are five pages of 20; a search shows the keys whose
+        // 00 to 99 are ten pages of 10; a search shows the keys whose
         // heading holds the text, a page of them at a time, and no text all.
         test("the keys a page at a time, and those searched for", testBound, async () => {
             const { page, errors } = await openKeyPage(browser, file.url);
             const keys = keysOfText(keyOutput("text", ",", []).toString("utf-8"));
             const pages = await pagesText(page);
-            assert.deepEqual(pages.map((shown) => shown.shown), [1, 21, 41, 61, 81].map(
-                (first) => `Ключи ${first}–${first + 19} из 100.`));
-            pages.forEach((shown, i) => assert.equal(shown.text, keys.slice(20 * i, 20 * i + 20).join(""), `page ${i}`));
+            assert.deepEqual(pages.map((shown) => shown.shown), [1, 11, 21, 31, 41, 51, 61, 71, 81, 91].map(
+                (first) => `Ключи ${first}–${first + 9} из 100.`));
+            pages.forEach((shown, i) => assert.equal(shown.text, keys.slice(10 * i, 10 * i + 10).join(""), `page ${i}`));
             await turnPage(page, "#key-previous");
-            assert.equal(await screenText(page), keys.slice(60, 80).join(""), "back a page");
+            assert.equal(await screenText(page), keys.slice(80, 90).join(""), "back a page");
             const sevens = keys.filter((key) => key.split("\n")[0].includes("7"));
             assert.equal(sevens.length, 19);
             await turnPage(page, null, " 7 ");
             assert.equal(await page.evaluate(() => document.getElementById("key-page-shown").textContent),
-                         "Найдено: 19. Ключи 1–19 из 19.");
-            assert.equal(await screenText(page), sevens.join(""));
+                         "Найдено: 19. Ключи 1–10 из 19.");
+            assert.equal(await screenText(page), sevens.slice(0, 10).join(""));
+            await turnPage(page, "#key-next");
+            assert.equal(await screenText(page), sevens.slice(10).join(""), "the next page of those found");
             await turnPage(page, null, "НОМЕР 9");
             assert.equal(await screenText(page), keys.slice(90).join(""), "case aside");
             await turnPage(page, null, "студент");
@@ -189,7 +191,7 @@ for (const engine of engines) {
                          "Ничего не найдено.");
             assert.equal(await screenText(page), "");
             await turnPage(page, null, "");
-            assert.equal(await screenText(page), keys.slice(0, 20).join(""), "no search, all");
+            assert.equal(await screenText(page), keys.slice(0, 10).join(""), "no search, all");
 
             // A roster's students by their names, ё as е and case aside.
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-search-"));
@@ -204,10 +206,11 @@ for (const engine of engines) {
                 const students = keysOfText(rosterKey(folder, roster, "text").output.toString("utf-8"));
                 assert.equal(students.length, 45);
                 assert.deepEqual((await pagesText(page)).map((shown) => shown.shown),
-                                 ["Ключи 1–20 из 45.", "Ключи 21–40 из 45.", "Ключи 41–45 из 45."]);
+                                 ["Ключи 1–10 из 45.", "Ключи 11–20 из 45.", "Ключи 21–30 из 45.",
+                                  "Ключи 31–40 из 45.", "Ключи 41–45 из 45."]);
                 assert.equal(await sheetText(page), students.join(""), "printed, every student");
                 for (const [search, found] of [["елкина", [0]], ["ПЕТР", [1, 2]], ["ров пЁтр", [1]],
-                                               ["2023-0003", [3]], ["Студент 3", [7, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43]]]) {
+                                               ["2023-0003", [3]], ["Студент 3", [7, 34, 35, 36, 37, 38, 39, 40, 41, 42]]]) {
                     await turnPage(page, null, search);
                     assert.equal(await screenText(page), found.map((i) => students[i]).join(""), search);
                 }
@@ -389,6 +392,32 @@ for (const engine of engines) {
             await page.close();
         });
 
+        // A name of thousands of characters is cut on the screen, which
+        // says so; the print and the files have it whole.
+        test("a name too long for the screen is cut there alone", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-name-"));
+            try {
+                const roster = { file: "name.csv", separator: ",", columns: "" };
+                writeFileSync(path.join(folder, roster.file), `${"Ы".repeat(3000)};2023-0437\nИванов Иван;2023-0401\n`);
+                await chooseRoster(page, path.join(folder, roster.file), roster);
+                const text = rosterKey(folder, roster, "text").output.toString("utf-8");
+                const [heading] = text.split("\n");
+                assert.equal(heading.length, 3000 + " — номер 37 (зачётная книжка 2023-0437)".length);
+                assert.equal(await page.evaluate(() => document.querySelector(".key-heading").textContent),
+                             `${heading.slice(0, 500)}… (показано начало: в строке больше 500 знаков; целиком она в `
+                             + "файлах TSV и CSV и при печати)\n");
+                assert.equal(await screenText(page), text.replace(heading, await page.evaluate(
+                    () => document.querySelector(".key-heading").textContent.slice(0, -1))), "the rest whole");
+                assert.equal(await sheetText(page), text, "printed whole");
+                assert.ok(rosterKey(folder, roster, "tsv").output.equals(await downloadedBytes(page, "#key-tsv")), "tsv");
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
         // A roster too long to keep its printed sheet has it made when the
         // Print button is pressed, every student on it, and emptied once
         // printed; the browser's own print shows the page on the screen, and
@@ -409,8 +438,8 @@ for (const engine of engines) {
                     writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
                     const printed = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf-8" }).replace(/\s+/g, " ");
                     assert.match(printed, /чтобы напечатать все ключи \(10001\), нажмите на странице кнопку «Печать»/);
-                    assert.match(printed, /^.*Студентов Студент 19 — номер 19/);
-                    assert.doesNotMatch(printed, /Студентов Студент 20 /);
+                    assert.match(printed, /Студентов Студент 9 — номер 09/);
+                    assert.doesNotMatch(printed, /Студентов Студент 10 /);
 
                     await page.evaluate(() => {
                         window.print = () => {
@@ -507,6 +536,29 @@ function trialsAsRows(tsv, before) {
 function pageCount(pdf) {
     return Number(/^Pages:\s+(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }))[1]);
 }
+
+// Both editions carry the PDF key's title and explanation in their markup,
+// so that nothing moves when the page's scripts run, and say what the page
+// is for to a search engine.
+test("the key page's title and explanation are in its markup", () => {
+    const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-heading-"));
+    try {
+        const pdf = path.join(folder, "key.pdf");
+        execFileSync(process.env.LAB5_KEY, ["--format", "pdf", "--output", pdf, "00"]);
+        const [title, ...explanation] = execFileSync("pdftotext", ["-l", "1", pdf, "-"], { encoding: "utf-8" })
+            .split("\n\n")[0].split("\n");
+        for (const file of ["lab5-key.html", path.join("site", "key.html")]) {
+            const markup = readFileSync(path.join(webBuild, file), "utf-8");
+            const element = (pattern) => pattern.exec(markup)?.[1].replace(/\s+/g, " ");
+            assert.equal(element(/<title>([^<]*)<\/title>/), title, file);
+            assert.equal(element(/<h1 id="key-title">([^<]*)<\/h1>/), title, file);
+            assert.equal(element(/<p id="key-explanation">([^<]*)<\/p>/), explanation.join(" "), file);
+            assert.match(element(/<meta name="description" content="([^"]*)">/), /^Ключ ответов к лабораторной/, file);
+        }
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+});
 
 // Chromium alone saves downloads where a test can read them.
 if (engines.includes("chromium")) {
