@@ -539,8 +539,8 @@ function pageCount(pdf) {
 
 // Both editions carry the PDF key's title and explanation in their markup,
 // so that nothing moves when the page's scripts run, and say what the page
-// is for to a search engine.
-test("the key page's title and explanation are in its markup", () => {
+// is for to a search engine: read once, with Chromium's tests.
+test("the key page's title and explanation are in its markup", { skip: !engines.includes("chromium") }, () => {
     const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-heading-"));
     try {
         const pdf = path.join(folder, "key.pdf");
