@@ -74,9 +74,11 @@ fuzz:
 # its error box against one with abc, the browser edition's start (the
 # served page against a blank page served the same way) and press in
 # headless Chromium and a long paste in each engine, the key page's keys of
-# 10,000 students against 1,000 (time per student, longest task), and three
-# Lighthouse audits of its served folder, with the machine's load, as a phone
-# on a slow network loads it.
+# 1,000 to 100,000 students and of a 10 MB name with the CPU slowed 4 times
+# (time per student, longest task, memory; 'make test' runs its quick form),
+# and three Lighthouse audits of the student's page and of the key page in
+# the served folder, with the machine's load, as a phone on a slow network
+# loads them.
 # 'make bench-quick' is their quick form, which CI runs: one short run of
 # each (BENCH_RUNS=1), the same ratios printed, no threshold, so that a
 # benchmark that no longer runs fails there.

@@ -15,8 +15,9 @@ its one script, the WebAssembly module, the pictures, and what installs it as
 an app that works offline: its manifest, icons and service worker) and one
 self-contained file with all of it inside, for opening from a disk. The
 teachers' key page (src/key.html, with lab5-key's answer key as its
-WebAssembly module) is made the same way into both: key.html in the folder,
-and a file of its own.
+WebAssembly module, which runs in a worker of the page, and lab5-key's
+title and explanation, as the JSON that key_heading_texts prints) is made
+the same way into both: key.html in the folder, and a file of its own.
 """
 import argparse
 import base64
@@ -51,6 +52,8 @@ MANIFEST = "manifest.webmanifest"
 # are what they import.
 MAIN_MODULE = "main.js"
 KEY_MAIN_MODULE = "key_main.js"
+# The module the key page's worker starts from.
+KEY_WORKER_MODULE = "key_worker.js"
 
 
 # The templates' ${name} places, where a name may be a dotted path into a window.
@@ -104,6 +107,8 @@ def parse_arguments():
                         help="the answer key module's .js; its .wasm beside it")
     parser.add_argument("--key-single", required=True, type=pathlib.Path,
                         help="the key page's single file to write")
+    parser.add_argument("--key-heading", required=True, type=pathlib.Path,
+                        help="the key's title and explanation, as key_heading_texts prints them")
     return parser.parse_args()
 
 
@@ -156,7 +161,8 @@ def write_service_worker(site, worker, key_files):
 
 
 def write_page(args, site, single, *, template, main_module, module, factory, style, values,
-               site_values, single_values, later_styles=None, installable=False, offline=False):
+               site_values, single_values, later_styles=None, installable=False, offline=False,
+               worker_module=None):
     """One page in both editions: into the folder site as its page site_values
     names, and as the single file single.
 
@@ -167,6 +173,11 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     defines the function factory; the page's modules start from main_module
     in src/. An installable page's folder edition links the manifest and
     registers the service worker; an offline page registers the worker alone.
+    With worker_module, the module runs in a worker of the page whose modules
+    start from worker_module: the folder has its script as a file of its
+    own, named after it; the single file carries it as text, in the element
+    of data named after it, which the page starts as a worker of its own
+    making (a blob: address, which the single file's policy allows).
     """
     web = args.source / "web" / "src"
     template = (web / template).read_text(encoding="utf-8")
@@ -178,9 +189,14 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
               for name, text in dict(later_styles or {}, style=style).items()}
     style_hashes = " ".join(policy_hash(text) for text in styles.values())
     # Both editions run the module's glue code and the page's modules as one
-    # module script, which runs once the page has been parsed.
-    page_script = (module_js + "globalThis.%s = %s;\n" % (factory, factory)
-                   + bundle(web, main_module))
+    # module script, which runs once the page has been parsed; or the glue
+    # and the worker's modules as the worker's one script.
+    glue = module_js + "globalThis.%s = %s;\n" % (factory, factory)
+    if worker_module:
+        page_script = bundle(web, main_module)
+        worker_script = glue + bundle(web, worker_module)
+    else:
+        page_script = glue + bundle(web, main_module)
 
     def page(**own):
         return fill(template, PageValues(
@@ -193,6 +209,8 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
     page_name = site_values.pop("name")
     script_name = pathlib.Path(page_name).with_suffix(".js").name
     (site / script_name).write_text(page_script, encoding="utf-8")
+    if worker_module:
+        (site / worker_module).write_text(worker_script, encoding="utf-8")
     (site / module.with_suffix(".wasm").name).write_bytes(wasm)
     # The folder's page cannot run from the disk, where browsers refuse its
     # module script: a small inline script says so instead.
@@ -235,6 +253,11 @@ def write_page(args, site, single, *, template, main_module, module, factory, st
            % (policy_hash(page_script), style_hashes))
     wasm_data = fill((web / "inline_wasm.html").read_text(encoding="utf-8"),
                      dict(wasm_id=wasm_id, wasm_base64=base64.b64encode(wasm).decode()))
+    if worker_module:
+        csp += "; worker-src blob:"
+        wasm_data += "\n" + fill((web / "inline_worker.html").read_text(encoding="utf-8"),
+                                 dict(worker_id=pathlib.Path(worker_module).stem.replace("_", "-"),
+                                      worker_script=inline(worker_script, "script")))
     scripts = fill((web / "single_scripts.html").read_text(encoding="utf-8"),
                    dict(page_script=page_script))
     single.write_text(
@@ -290,9 +313,13 @@ def main():
     # The teacher's key page, beside it in the folder but linked from
     # nowhere the students see.
     student_files = {path.name for path in site.iterdir()}
+    heading = json.loads(args.key_heading.read_text(encoding="utf-8"))
     write_page(args, site, args.key_single, template="key.html", main_module=KEY_MAIN_MODULE,
                module=args.key_module, factory="createLab5Key",
-               style=(web / "key.css").read_text(encoding="utf-8"), values={}, offline=True,
+               style=(web / "key.css").read_text(encoding="utf-8"),
+               values=dict(key_title=html.escape(heading["title"]),
+                           key_explanation=html.escape(heading["explanation"])),
+               offline=True, worker_module=KEY_WORKER_MODULE,
                site_values=dict(name="key.html", icon=ICON), single_values=dict(icon=icon))
     # The worker keeps the student's page; the key page's own files it keeps
     # only for a browser that has opened the key page.

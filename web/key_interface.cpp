@@ -5,7 +5,6 @@
 // it reads back through the accessors below.
 #include "answer_key.h"
 #include "failed_presses.h"
-#include "key_heading.h"
 #include "key_options.h"
 #include "key_requests.h"
 #include "measurement_table.h"
@@ -243,6 +242,9 @@ EMSCRIPTEN_KEEPALIVE int Lab5KeyMake(int separator)
     Requests =
         RosterRead ? RequestsOf({}, &*RosterRead) : RequestsOf(Entries.empty() ? DefaultEntries() : Entries, nullptr);
     Separator = static_cast<char>(separator);
+    // Room for every key at once: a roster of a whole faculty's keys would
+    // otherwise be copied as they grow, the module's memory then as large.
+    Keys.reserve(Requests.size());
     return static_cast<int>(Requests.size());
 }
 
@@ -326,14 +328,5 @@ EMSCRIPTEN_KEEPALIVE const char* Lab5KeyResult()
 EMSCRIPTEN_KEEPALIVE int Lab5KeyResultLength()
 {
     return static_cast<int>(Result.size());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* Lab5KeyTitle()
-{
-    return KeyTitle.data();
-}
-EMSCRIPTEN_KEEPALIVE const char* Lab5KeyExplanation()
-{
-    return KeyExplanation.data();
 }
 }

@@ -1,124 +1,149 @@
-// The answer key, lab5-key's own C++ compiled to WebAssembly (lab5_key.js
-// defines createLab5Key): the keys of the entries, laid out as lab5-key
-// writes them. The page hands the texts over and reads the layouts back as
-// bytes, so that a download holds exactly the bytes lab5-key writes.
-import { lazyWasmModule, passText, usableSeparator } from "./wasm_module.js";
+// The answer key, lab5-key's own C++ compiled to WebAssembly, which runs in
+// the page's worker (key_worker.js): the keys of the entries or of a
+// roster's students, laid out as lab5-key writes them. The files to
+// download are the bytes the module writes, exactly. A workbook's zip and
+// XML are read here, where the browser's XML parser is (a worker has none),
+// its parts handed to the module in the worker.
+import { nextTask } from "./next_task.js";
 import { handWorkbookOver, WorkbookDamage } from "./workbook_parts.js";
 
-const loadKey = lazyWasmModule("createLab5Key", "lab5-key-wasm");
+// The served page's worker is its own file; the single file carries the
+// worker's script and the module as text (the elements key-worker and
+// lab5-key-wasm), from which the worker is made in the page.
+function startWorker() {
+    const script = document.getElementById("key-worker");
+    const worker = script
+        ? new Worker(URL.createObjectURL(new Blob([script.textContent], { type: "text/javascript" })))
+        : new Worker("key_worker.js");
+    const inline = document.getElementById("lab5-key-wasm");
+    worker.postMessage({ kind: "load", wasmBase64: inline ? inline.textContent.trim() : null });
+    return worker;
+}
 
-// The formats as the module numbers them.
-const formats = { text: 0, tsv: 1, csv: 2 };
+let worker = null;
+let questions = 0;
+// What each question asked is waiting for: the answers to it, in order.
+const waiting = new Map();
 
-// How long the keys are made and written at a stretch before the page gets
-// its turn to draw them and to answer the teacher: well within the 200 ms
-// after which a page feels frozen, with the drawing of the slice after it.
-const sliceMilliseconds = 20;
-
-// Hands the bytes over in the module's memory, for the length of add.
-function passBytes(module, bytes, add) {
-    const buffer = module._malloc(Math.max(bytes.length, 1));
-    try {
-        module.HEAPU8.set(bytes, buffer);
-        return add(buffer, bytes.length);
-    } finally {
-        module._free(buffer);
+// Hands the worker a message, with the buffers it takes over.
+function post(message, transfer = []) {
+    if (!worker) {
+        worker = startWorker();
+        worker.onmessage = ({ data: { id, ...answer } }) => {
+            const listener = waiting.get(id);
+            if (listener) {
+                listener(answer);
+            }
+        };
     }
+    worker.postMessage(message, transfer);
 }
 
-function resultBytes(module) {
-    const start = module._Lab5KeyResult();
-    return module.HEAPU8.slice(start, start + module._Lab5KeyResultLength());
+// Asks the worker a question of a kind; calls hear with each answer.
+function ask(kind, question, hear) {
+    const id = ++questions;
+    waiting.set(id, hear);
+    post({ id, kind, ...question });
+    return id;
 }
 
-// The keys first to first + count - 1, as lab5-key writes them in the format.
-function written(module, format, first, count) {
-    module._Lab5KeyWrite(formats[format], first, count);
-    return resultBytes(module);
+// How much of a roster's bytes is handed to the worker at a time: each part
+// is copied in a task of its own, however large the file.
+const rosterPartBytes = 1024 * 1024;
+let rostersSent = 0;
+
+// Hands the roster's bytes to the worker in parts; resolves with the number
+// the worker knows them by, or null once stopped() says so.
+async function sendRoster(bytes, stopped) {
+    const sending = ++rostersSent;
+    for (let start = 0; start < bytes.length; start += rosterPartBytes) {
+        if (start > 0) {
+            await nextTask();
+            if (stopped()) {
+                return null;
+            }
+        }
+        const part = bytes.slice(start, start + rosterPartBytes);
+        post({ kind: "rosterPart", sending, bytes: part }, [part.buffer]);
+    }
+    return sending;
 }
 
-const utf8 = new TextDecoder();
-
-// A key's cells as the module gives them, as lines of cells; null for a key
-// that gives no table.
-function keyCells(text) {
-    return text ? text.slice(0, -1).split("\n").map((line) => line.split("\t").slice(1)) : null;
-}
-
-// A task of its own, after whatever the browser has waiting: drawing, input.
-function nextTask() {
+// A question with one answer.
+function answerOf(kind, question = {}) {
     return new Promise((resolve) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(null);
+        const id = ask(kind, question, (answer) => {
+            waiting.delete(id);
+            resolve(answer);
+        });
     });
-}
-
-// The page's title and the explanation above the tables, as the printed key
-// has them.
-export async function keyHeading() {
-    const { module } = await loadKey();
-    return { title: module.UTF8ToString(module._Lab5KeyTitle()),
-             explanation: module.UTF8ToString(module._Lab5KeyExplanation()) };
 }
 
 // The largest roster file lab5-key reads, in bytes.
 export async function rosterSizeLimit() {
-    const { module } = await loadKey();
-    return module._Lab5KeyRosterSizeLimit();
+    return (await answerOf("sizeLimit")).limit;
 }
 
 // A text from outside, such as a file's name, as lab5-key shows it.
 export async function shownText(text) {
-    const { module } = await loadKey();
-    passText(module, text, module._Lab5KeyShowText);
-    return utf8.decode(resultBytes(module));
+    return (await answerOf("shownText", { text })).text;
 }
 
-// Reads the roster ({ name, bytes, columns, sheet }) in the module as
-// lab5-key reads it, a workbook's parts handed over from the browser's
-// reading of its zip and XML: the number of its problems, or -1 where it
-// cannot be read (the module's result says why).
-async function readRoster(module, roster) {
-    const count = passText(module, roster.name, (name, nameLength) => passText(
-        module, roster.columns, (columns, columnsLength) => passText(
-            module, roster.sheet, (sheet, sheetLength) => passBytes(module, roster.bytes, (bytes, length) =>
-                module._Lab5KeyReadRoster(name, nameLength, bytes, length, columns, columnsLength, sheet,
-                                          sheetLength)))));
-    if (count !== -2) {
-        return count;
-    }
+// Reads the workbook in bytes, the roster of the making asked as making,
+// for the module in the worker: the module says which of its parts it
+// wants and whether their unpacking breaks its bounds, is handed each part
+// as its events, and then reads the sheet from them, or tells the damage
+// met here. Stops once stopped() says so; the worker then has a newer
+// making, and answers this one's questions without its module.
+async function readWorkbook(making, bytes, stopped) {
+    const stop = new Error("a newer making was asked for");
+    const asked = async (kind, question) => {
+        const answer = await answerOf(kind, { making, ...question });
+        if (stopped()) {
+            throw stop;
+        }
+        return answer;
+    };
     let broken = { kind: -1, part: "" };
     try {
-        await handWorkbookOver(roster.bytes, {
-            entry: (name) => passText(module, name, module._Lab5KeyWorkbookEntry) === 1,
-            part: (name, events) => passText(module, name, (part, partLength) => passText(
-                module, events, (text, length) => module._Lab5KeyWorkbookPart(part, partLength, text, length))),
-            breaks: (before, inflated, packed) => module._Lab5KeyInflatedDamage(before, inflated, packed),
+        await handWorkbookOver(bytes, {
+            entry: async (name) => (await asked("workbookEntry", { name })).wanted,
+            part: (name, events) => post({ kind: "workbookPart", making, name, events }),
+            breaks: async (before, inflated, packed) =>
+                (await asked("inflatedDamage", { before, inflated, packed })).damage,
         });
     } catch (error) {
+        if (error === stop) {
+            return;
+        }
         if (!(error instanceof WorkbookDamage)) {
             throw error;
         }
         broken = error;
     }
-    return passText(module, broken.part, (part, length) => module._Lab5KeyReadWorkbook(broken.kind, part, length));
+    if (!stopped()) {
+        post({ kind: "workbookRead", making, damage: broken.kind, part: broken.part });
+    }
 }
 
-// The making under way: a newer one stops the one before, whose keys the
-// module no longer holds.
-let makingNow = 0;
+// Stops the making under way, if any: the worker drops it once a newer is
+// asked for.
+let stopMaking = () => {};
 
-// The keys of the entries (00 to 99 when there are none), each made after
-// the failed presses, with the separator the program takes for the
-// separator's text, a slice at a time. Yields first { problems, total,
-// labels, separator }, the separator taken, then { texts, tables } for each slice:
-// the text of each key as lab5-key shows it for people, and its table as
-// lines of cells (null for a key that gives no table), under the labels of
-// those lines, for a narrow screen. Returns { tsv, csv }: the keys as
-// lab5-key's tsv and csv bytes, in parts, each key written once. A failed
-// press that would have given a table makes no keys: it yields { error },
-// lab5-key's message, and ends.
+// The keys of the inputs, as keyInputs gives them: of the entries (00 to
+// 99 when there are none), each made after the failed presses, with the
+// separator the program takes for the separator's text ("" for the
+// language's), as they are made.
+// Yields first { problems, total, labels, separator, sheet }, the separator
+// taken, then { made, texts } for each part made: how many keys are made so
+// far and, for at most sheet.keys keys from a roster of at most
+// sheet.rosterBytes bytes, or none (then sheet is true), the text of each
+// key of the part, in order, as lab5-key shows it for people (null
+// otherwise: keyTexts gives them); the labels are those of its lines, for a
+// narrow screen's layout of the keys' tables (keysOf). Returns { tsv, csv }: the keys as
+// lab5-key's tsv and csv files, as blobs. A failed press that would have
+// given a table makes no keys: it yields { error }, lab5-key's message, and
+// ends.
 //
 // With a roster ({ name, bytes, columns, sheet }: the file's name and
 // bytes, the columns as lab5-key's --columns takes them, or "", and a
@@ -130,69 +155,66 @@ let makingNow = 0;
 // The messages name the inputs of the columns, the sheet and the failed
 // presses by inputNames ({ columns, sheet, failedPresses }), where lab5-key
 // names its options.
-export async function* makeKeys(entries, failedPresses, separator, roster, inputNames) {
-    const making = ++makingNow;
-    const { module } = await loadKey();
-    if (making !== makingNow) {
+// A making asked for later ends this one, which returns null.
+export async function* makeKeys({ entries, failedPresses, separator, language, roster, inputNames }, sheet) {
+    stopMaking();
+    const answers = [];
+    let stopped = false, making = null, wake = () => {};
+    stopMaking = () => {
+        stopped = true;
+        waiting.delete(making);
+        wake();
+    };
+    const sent = roster && { name: roster.name, columns: roster.columns, sheet: roster.sheet,
+                             sending: await sendRoster(roster.bytes, () => stopped) };
+    if (stopped) {
         return null;
     }
-    module._Lab5KeyClear();
-    passText(module, inputNames.columns, (columns, columnsLength) => passText(
-        module, inputNames.sheet, (sheet, sheetLength) => passText(
-            module, inputNames.failedPresses, (failed, failedLength) =>
-                module._Lab5KeyNameInputs(columns, columnsLength, sheet, sheetLength, failed, failedLength))));
-    for (const press of failedPresses) {
-        passText(module, press, module._Lab5KeyAddFailedPress);
-    }
-    const problems = [];
-    if (roster) {
-        const count = await readRoster(module, roster);
-        if (making !== makingNow) {
+    const question = { entries, failedPresses, separator, language, roster: sent, inputNames, sheet };
+    making = ask("make", question, (answer) => {
+        answers.push(answer);
+        wake();
+    });
+    for (;;) {
+        if (answers.length === 0 && !stopped) {
+            await new Promise((resolve) => { wake = resolve; });
+        }
+        if (stopped) {
             return null;
         }
-        if (count < 0) {
-            yield { error: utf8.decode(resultBytes(module)), problems };
+        const { tsv, csv, workbook, ...answer } = answers.shift();
+        if (workbook) {
+            await readWorkbook(making, roster.bytes, () => stopped);
+            continue;
+        }
+        yield answer;
+        if (answer.error !== undefined) {
             return null;
         }
-        for (let i = 0; i < count; ++i) {
-            module._Lab5KeyRosterProblem(i);
-            problems.push(utf8.decode(resultBytes(module)));
-        }
-    } else {
-        for (const entry of entries) {
-            passText(module, entry, module._Lab5KeyAddEntry);
+        if (tsv) {
+            waiting.delete(making);
+            return { tsv, csv };
         }
     }
-    const used = usableSeparator(module, separator);
-    const total = module._Lab5KeyMake(used.charCodeAt(0));
-    if (total < 0) {
-        yield { error: utf8.decode(resultBytes(module)), problems };
-        return null;
-    }
-    module._Lab5KeyLineLabels();
-    const labels = utf8.decode(resultBytes(module)).slice(0, -1).split("\n");
-    yield { problems, total, labels, separator: used };
-    const tsv = [], csv = [];
-    for (let made = 0; made < total;) {
-        await nextTask();
-        if (making !== makingNow) {
-            return null;
-        }
-        const first = made;
-        const texts = [], tables = [];
-        for (const start = performance.now(); made < total && performance.now() - start < sliceMilliseconds;) {
-            made = module._Lab5KeyMakeNext(1);
-            if (made < 0) {
-                yield { error: utf8.decode(resultBytes(module)) };
-                return null;
-            }
-            texts.push(utf8.decode(written(module, "text", made - 1, 1)));
-            module._Lab5KeyCells(made - 1);
-            tables.push(keyCells(utf8.decode(resultBytes(module))));
-        }
-        tsv.push(written(module, "tsv", first, made - first));
-        csv.push(written(module, "csv", first, made - first));
-        yield { texts, tables };
-    }
-    return { tsv, csv };
+}
+
+// The keys of these numbers (from 0, in the order made), of the making
+// last asked for, each as { heading, headingLength, rest, cells }: lab5-key's
+// text of it, its first line apart, without the line break, cut to at most
+// headingLength characters (headingLength its length whole) and the lines
+// after it, and its table as lines of cells, under the labels of the lines,
+// or null for a key that gives no table.
+export async function keysOf(indices, headingLength) {
+    return (await answerOf("keys", { indices, headingLength })).keys;
+}
+
+// The texts of the keys first to first + count - 1, as lab5-key shows them.
+export async function keyTexts(first, count) {
+    return (await answerOf("texts", { first, count })).texts;
+}
+
+// The numbers of the keys whose first line (the entry, or the student's
+// name and record-book number) holds the text, case aside and ё as е.
+export async function findKeys(text) {
+    return (await answerOf("find", { text })).found;
 }

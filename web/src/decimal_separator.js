@@ -6,22 +6,27 @@
 //
 // Setting up the browser's number formatting takes a third of a second on a
 // slow phone: the text is found when first asked for, not as the page
-// starts, and found again after the languages change.
+// starts, and found again after the languages change; the key page finds
+// it in its worker (separatorTextOf, as the language is then).
+export function separatorTextOf(language) {
+    try {
+        const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+        return (parts.find((part) => part.type === "decimal") || {}).value || "";
+    } catch (error) {
+        return "";
+    }
+}
+
 let known = null;
 
 export function browserSeparatorText() {
     if (known === null) {
-        try {
-            const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-            known = (parts.find((part) => part.type === "decimal") || {}).value || "";
-        } catch (error) {
-            known = "";
-        }
+        known = separatorTextOf(navigator.language);
     }
     return known;
 }
 
-window.addEventListener("languagechange", () => { known = null; });
+globalThis.addEventListener("languagechange", () => { known = null; });
 
 // Calls refresh whenever the browser reports that the user's languages
 // changed: the page's counterpart of the settings-change broadcast.

@@ -1,5 +1,5 @@
 // Hands bytes to the browser as a file to save, made in the page: no
-// request leaves it. The file is the parts, arrays of bytes, one after
+// request leaves it. The file is the parts, arrays of bytes or blobs, one after
 // another. The address lives only until the browser has taken the file.
 export function downloadBytes(parts, type, name) {
     const address = URL.createObjectURL(new Blob(parts, { type }));

@@ -1,27 +1,35 @@
-import { keyHeading, makeKeys } from "./answer_keys.js";
+import { makeKeys } from "./answer_keys.js";
 import { followLanguageChanges } from "./decimal_separator.js";
 import { downloadBytes } from "./download.js";
 import { takeDroppedFiles } from "./dropped_files.js";
 import { keyInputs, separatorFollowsBrowser } from "./key_inputs.js";
-import { appendKeys, finishKeys, showProblems, showProgress, startKeys } from "./key_view.js";
+import { followPageControls, pageSize, pagesReady, showPage, startPages } from "./key_pages.js";
+import { printKeys, sheet, startSheet } from "./key_print.js";
+import { addToSheet, finishKeys, showProblems, showProgress, startKeys } from "./key_view.js";
 import { chooseRosterFile, clearRoster, currentRoster } from "./roster_choice.js";
 
-// The keys last made whole, as lab5-key's tsv and csv bytes, for the
+// The keys last made whole, as lab5-key's tsv and csv files, for the
 // downloads; null while keys are being made or none could be.
 let madeKeys = null;
 // The making asked for last: one asked for later stops it.
 let keysAsked = 0;
 
+// Makes the keys of the inputs: each part made goes onto the printed sheet
+// (of a key not too long), and the first page is shown once its keys are
+// made. The count is told once that page is shown with every key made.
 async function showKeysOfInputs() {
     const asked = ++keysAsked;
-    const { entries, failedPresses, separator, roster, inputNames } = keyInputs(currentRoster());
+    const stopped = () => asked !== keysAsked;
+    const inputs = keyInputs(currentRoster());
+    const { roster } = inputs;
     madeKeys = null;
     startKeys(roster !== null);
-    const making = makeKeys(entries, failedPresses, separator, roster, inputNames);
-    let shown = 0, total = 0, problems = 0, labels = [], used = separator;
+    startSheet(0, true);
+    const making = makeKeys(inputs, sheet);
+    let made = 0, total = 0, problems = 0, used = "", firstPage = null;
     for (;;) {
         const { value, done } = await making.next();
-        if (asked !== keysAsked) {
+        if (stopped()) {
             await making.return();
             return;
         }
@@ -38,18 +46,30 @@ async function showKeysOfInputs() {
             return;
         }
         if (value.total !== undefined) {
-            ({ total, labels, separator: used } = value);
+            ({ total, separator: used } = value);
+            startPages(total, value.labels);
+            startSheet(total, value.sheet);
         } else {
-            appendKeys(value.texts, value.tables, labels);
-            shown += value.texts.length;
-            if (shown < total) {
-                showProgress(shown, total);
+            if (value.texts) {
+                await addToSheet(value.texts, stopped);
+            }
+            ({ made } = value);
+            if (firstPage === null && made >= Math.min(pageSize, total)) {
+                firstPage = showPage(0);
+            }
+            if (made < total) {
+                showProgress(made, total);
             }
         }
+    }
+    await firstPage;
+    if (stopped()) {
+        return;
     }
     const count = roster ? `Студентов в ключе: ${total}` : `Номеров в ключе: ${total}`;
     const skipped = problems > 0 ? `, замечаний к списку: ${problems}` : "";
     finishKeys(`${count}${skipped}, десятичный разделитель «${used}».`);
+    pagesReady();
 }
 
 async function takeRosterFile(file, together = 1) {
@@ -60,12 +80,12 @@ async function takeRosterFile(file, together = 1) {
 
 function download(format, type) {
     if (madeKeys) {
-        downloadBytes(madeKeys[format], type, `lab5-key.${format}`);
+        downloadBytes([madeKeys[format]], type, `lab5-key.${format}`);
     }
 }
 
-// The controls answer at once; a key made before the module has loaded
-// waits for it.
+// The controls answer at once; a key made before the worker has loaded the
+// module waits for it.
 async function start() {
     document.getElementById("key-form").addEventListener("submit", (event) => {
         event.preventDefault();
@@ -86,7 +106,13 @@ async function start() {
         document.getElementById("key-roster").value = "";
         takeRosterFile(file, together);
     });
-    document.getElementById("key-print").addEventListener("click", () => window.print());
+    document.getElementById("key-print").addEventListener("click", () => {
+        if (madeKeys) {
+            printKeys();
+        } else {
+            window.print();
+        }
+    });
     document.getElementById("key-tsv").addEventListener("click",
                                                         () => download("tsv", "text/tab-separated-values"));
     document.getElementById("key-csv").addEventListener("click", () => download("csv", "text/csv"));
@@ -96,10 +122,7 @@ async function start() {
             showKeysOfInputs();
         }
     });
-    const { title, explanation } = await keyHeading();
-    document.title = title;
-    document.getElementById("key-title").textContent = title;
-    document.getElementById("key-explanation").textContent = explanation;
+    followPageControls();
     await showKeysOfInputs();
 }
 

@@ -60,16 +60,16 @@ function zipEntries(bytes) {
 }
 
 // The entry's bytes unpacked, stopped where breaks (the module's
-// Lab5KeyInflatedDamage for the bytes so far) names a limit.
+// Lab5KeyInflatedDamage for the bytes so far, as a promise) names a limit.
 async function unpacked(entry, breaks) {
-    const check = (size) => {
-        const broken = breaks(size, entry.data.length);
+    const check = async (size) => {
+        const broken = await breaks(size, entry.data.length);
         if (broken >= 0) {
             throw new WorkbookDamage(broken, entry.name);
         }
     };
     if (entry.method === 0) {
-        check(entry.data.length);
+        await check(entry.data.length);
         return entry.data;
     }
     const reader = new Blob([entry.data]).stream().pipeThrough(new DecompressionStream("deflate-raw")).getReader();
@@ -77,17 +77,19 @@ async function unpacked(entry, breaks) {
     let size = 0;
     try {
         for (;;) {
-            const { value, done } = await reader.read();
+            const { value, done } = await reader.read().catch(() => {
+                throw new WorkbookDamage(damage.zip, entry.name);
+            });
             if (done) {
                 break;
             }
             size += value.length;
-            check(size);
+            await check(size);
             chunks.push(value);
         }
     } catch (error) {
         reader.cancel().catch(() => {});
-        throw error instanceof WorkbookDamage ? error : new WorkbookDamage(damage.zip, entry.name);
+        throw error;
     }
     const whole = new Uint8Array(size);
     let at = 0;
@@ -140,18 +142,20 @@ function partEvents(name, bytes) {
     return xmlEvents(document.documentElement);
 }
 
-// Hands the workbook in bytes over to the module: every entry's name to
-// entry (which answers whether the part is wanted), and each part wanted as
-// its events to part. breaks(before, inflated, packed) names the limit that
-// the parts unpacked break, or is negative. Throws WorkbookDamage.
+// Hands the workbook in bytes over to the module, which is in the page's
+// worker: every entry's name to entry (which resolves with whether the part
+// is wanted), and each part wanted as its events to part.
+// breaks(before, inflated, packed) resolves with the limit that the parts
+// unpacked break, or a negative number. Throws WorkbookDamage, or what the
+// callbacks throw.
 export async function handWorkbookOver(bytes, { entry, part, breaks }) {
     let before = 0;
     for (const found of zipEntries(bytes)) {
-        if (!entry(found.name)) {
+        if (!(await entry(found.name))) {
             continue;
         }
         const xml = await unpacked(found, (size, packed) => breaks(before, size, packed));
         before += xml.length;
-        part(found.name, partEvents(found.name, xml));
+        await part(found.name, partEvents(found.name, xml));
     }
 }

@@ -1,11 +1,12 @@
 // The teacher's key page against lab5-key itself: for the same entries or
-// roster file, separator and failed presses, the tables on the screen are
-// lab5-key's text output, the tsv and csv files the page hands out are
-// lab5-key's bytes, and a roster's bad rows are told in Russian, as lab5-key
-// tells them to a Russian teacher, with the page's inputs named where
-// lab5-key names its options. Printed, every entry stays whole on an A4 page, and a roster gives a
-// student a page. The page makes no
-// request after it has loaded and breaks no rule of its policy.
+// roster file, separator and failed presses, the tables on the screen, page
+// after page, and on the printed sheet are lab5-key's text output, the tsv
+// and csv files the page hands out are lab5-key's bytes, and a roster's bad
+// rows are told in Russian, as lab5-key tells them to a Russian teacher,
+// with the page's inputs named where lab5-key names its options. A search
+// shows lab5-key's keys whose heading holds the text. Printed, every entry
+// stays whole on an A4 page, and a roster gives a student a page. The page
+// makes no request after it has loaded and breaks no rule of its policy.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -17,11 +18,53 @@ import { keyOutput, russianEnvironment } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
 import {
     chooseRoster, dropRoster, engines, hookBound, keysShown, makeKeys, openKeyPage, pageAddress, startBrowser,
-    testBound,
+    testBound, webBuild,
 } from "./page_fixture.mjs";
 
+// The keys on the screen, the page shown.
 function screenText(page) {
     return page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent).join(""));
+}
+
+// The keys on the screen, page after page from the one shown, each page
+// told as the page tells its place.
+async function pagesText(page) {
+    const pages = [];
+    for (let turns = 0; ; ++turns) {
+        pages.push({ text: await screenText(page), shown: await page.evaluate(
+            () => (document.getElementById("key-browse").hidden ? "" : document.getElementById("key-page-shown")
+                .textContent)) });
+        if (turns > 1000 || await page.evaluate(() => document.getElementById("key-browse").hidden
+                                                || document.getElementById("key-next").disabled)) {
+            return pages;
+        }
+        await turnPage(page, "#key-next");
+    }
+}
+
+// Presses a page button, or types a search, and waits for the page it shows.
+async function turnPage(page, button, search = null) {
+    await page.evaluate(() => { document.getElementById("key-page-shown").textContent = ""; });
+    if (search === null) {
+        await page.click(button);
+    } else {
+        await page.evaluate((text) => {
+            const input = document.getElementById("key-search");
+            input.value = text;
+            input.dispatchEvent(new Event("input", { bubbles: true }));
+        }, search);
+    }
+    await page.waitForFunction(() => document.getElementById("key-page-shown").textContent !== "");
+}
+
+// The sheet of every key that the page prints.
+function sheetText(page) {
+    return page.evaluate(() => [...document.querySelectorAll("#key-print-sheet pre")].map((e) => e.textContent).join(""));
+}
+
+// lab5-key's text output as its keys, each with the line break after it.
+function keysOfText(text) {
+    return text.split(/(?<=\n\n)/);
 }
 
 // The bytes the page hands the browser to save for a download button, caught
@@ -91,7 +134,7 @@ function rosterKey(folder, { file, separator, columns, sheet }, format) {
     const run = spawnSync(process.env.LAB5_KEY, ["--separator", separator, "--format", format, "--roster", file,
                                                  ...(columns ? ["--columns", columns] : []),
                                                  ...(sheet ? ["--sheet", sheet] : [])],
-                          { cwd: folder, env: russianEnvironment() });
+                          { cwd: folder, env: russianEnvironment(), maxBuffer: 64 * 1024 * 1024 });
     assert.ok(run.status === 0 || run.status === 1, `lab5-key --roster ${file}: ${run.stderr}`);
     const problems = run.stderr.toString("utf-8").split("\n").filter(Boolean);
     return { output: run.stdout, problems: problems.map((line) => line.replace(/^lab5-key: /, "")) };
@@ -127,9 +170,67 @@ for (const engine of engines) {
             for (const { name, input, separator } of cases) {
                 await makeKeys(page, input);
                 const expected = (format) => keyOutput(format, separator, input.entries || [], input.failed || []);
-                assert.equal(await screenText(page), expected("text").toString("utf-8"), `${name}: text`);
+                const text = expected("text").toString("utf-8");
+                assert.equal((await pagesText(page)).map((shown) => shown.text).join(""), text, `${name}: text`);
+                assert.equal(await sheetText(page), text, `${name}: printed`);
                 assert.ok(expected("tsv").equals(await downloadedBytes(page, "#key-tsv")), `${name}: tsv`);
                 assert.ok(expected("csv").equals(await downloadedBytes(page, "#key-csv")), `${name}: csv`);
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
+        // 00 to 99 are ten pages of 10; a search shows the keys whose
+        // heading holds the text, a page of them at a time, and no text all.
+        test("the keys a page at a time, and those searched for", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const keys = keysOfText(keyOutput("text", ",", []).toString("utf-8"));
+            const pages = await pagesText(page);
+            assert.deepEqual(pages.map((shown) => shown.shown), [1, 11, 21, 31, 41, 51, 61, 71, 81, 91].map(
+                (first) => `Ключи ${first}–${first + 9} из 100.`));
+            pages.forEach((shown, i) => assert.equal(shown.text, keys.slice(10 * i, 10 * i + 10).join(""), `page ${i}`));
+            await turnPage(page, "#key-previous");
+            assert.equal(await screenText(page), keys.slice(80, 90).join(""), "back a page");
+            const sevens = keys.filter((key) => key.split("\n")[0].includes("7"));
+            assert.equal(sevens.length, 19);
+            await turnPage(page, null, " 7 ");
+            assert.equal(await page.evaluate(() => document.getElementById("key-page-shown").textContent),
+                         "Найдено: 19. Ключи 1–10 из 19.");
+            assert.equal(await screenText(page), sevens.slice(0, 10).join(""));
+            await turnPage(page, "#key-next");
+            assert.equal(await screenText(page), sevens.slice(10).join(""), "the next page of those found");
+            await turnPage(page, null, "НОМЕР 9");
+            assert.equal(await screenText(page), keys.slice(90).join(""), "case aside");
+            await turnPage(page, null, "студент");
+            assert.equal(await page.evaluate(() => document.getElementById("key-page-shown").textContent),
+                         "Ничего не найдено.");
+            assert.equal(await screenText(page), "");
+            await turnPage(page, null, "");
+            assert.equal(await screenText(page), keys.slice(0, 10).join(""), "no search, all");
+
+            // A roster's students by their names, ё as е and case aside.
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-search-"));
+            try {
+                const roster = { file: "group.csv", separator: ",", columns: "" };
+                const names = ["Ёлкина Алёна", "Петров Пётр", "Петрова Анна", "Иванов Иван"];
+                for (let i = 0; names.length < 45; ++i) {
+                    names.push(`Студентов Студент ${i}`);
+                }
+                writeFileSync(path.join(folder, roster.file), names.map((name, i) => `${name};2023-${String(i).padStart(4, "0")}\n`).join(""));
+                await chooseRoster(page, path.join(folder, roster.file), roster);
+                const students = keysOfText(rosterKey(folder, roster, "text").output.toString("utf-8"));
+                assert.equal(students.length, 45);
+                assert.deepEqual((await pagesText(page)).map((shown) => shown.shown),
+                                 ["Ключи 1–10 из 45.", "Ключи 11–20 из 45.", "Ключи 21–30 из 45.",
+                                  "Ключи 31–40 из 45.", "Ключи 41–45 из 45."]);
+                assert.equal(await sheetText(page), students.join(""), "printed, every student");
+                for (const [search, found] of [["елкина", [0]], ["ПЕТР", [1, 2]], ["ров пЁтр", [1]],
+                                               ["2023-0003", [3]], ["Студент 3", [7, 34, 35, 36, 37, 38, 39, 40, 41, 42]]]) {
+                    await turnPage(page, null, search);
+                    assert.equal(await screenText(page), found.map((i) => students[i]).join(""), search);
+                }
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
             }
             assert.deepEqual(errors, []);
             await page.close();
@@ -195,7 +296,8 @@ for (const engine of engines) {
                 await page.evaluate(() => { document.getElementById("key-message").textContent = ""; });
                 await page.click("#key-roster-clear");
                 await keysShown(page);
-                assert.equal(await screenText(page), keyOutput("text", ".", []).toString("utf-8"), "cleared");
+                assert.equal((await pagesText(page)).map((shown) => shown.text).join(""),
+                             keyOutput("text", ".", []).toString("utf-8"), "cleared");
                 assert.deepEqual(await shownProblems(page), []);
                 assert.deepEqual(await rosterState(), { shown: null, entries: true });
             } finally {
@@ -268,11 +370,28 @@ for (const engine of engines) {
                     const roster = { ...csv, file: name, sheet };
                     copyFileSync(path.join(rosters, name), path.join(folder, name));
                     await chooseRoster(page, path.join(folder, name), roster);
-                    assert.equal(await screenText(page), fromCsv.output.toString("utf-8"), name);
+                    const text = fromCsv.output.toString("utf-8");
+                    assert.equal((await pagesText(page)).map((shown) => shown.text).join(""), text, name);
+                    assert.equal(await sheetText(page), text, `${name}: printed`);
                     assert.deepEqual(await shownProblems(page), fromCsv.problems.map(
                         (line) => line.replace(csv.file, name)), `${name}: the header's note`);
                     assert.ok(rosterKey(folder, roster, "tsv").output.equals(
                         await downloadedBytes(page, "#key-tsv")), `${name}: tsv`);
+                }
+                // Made again while the page and its worker read the workbook
+                // (at once, or a moment later), the keys are the workbook's,
+                // made once.
+                for (const delay of [0, 5, 20, 50]) {
+                    await page.evaluate(async (wait) => {
+                        document.getElementById("key-message").textContent = "";
+                        const button = document.querySelector("#key-form button[type=submit]");
+                        button.click();
+                        await new Promise((resolve) => setTimeout(resolve, wait));
+                        button.click();
+                    }, delay);
+                    await keysShown(page);
+                    assert.equal((await pagesText(page)).map((shown) => shown.text).join(""),
+                                 fromCsv.output.toString("utf-8"), `made again after ${delay} ms`);
                 }
                 writeFileSync(path.join(folder, "group.pdf"), "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
                 writeFileSync(path.join(folder, "bomb.ods"), zipOf("content.xml", "<a>" + " ".repeat(8 << 20) + "</a>"));
@@ -359,6 +478,75 @@ for (const engine of engines) {
             await page.close();
         });
 
+        // A name of thousands of characters is cut on the screen, which
+        // says so; the print and the files have it whole.
+        test("a name too long for the screen is cut there alone", testBound, async () => {
+            const { page, errors } = await openKeyPage(browser, file.url);
+            const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-name-"));
+            try {
+                const roster = { file: "name.csv", separator: ",", columns: "" };
+                writeFileSync(path.join(folder, roster.file), `${"Ы".repeat(3000)};2023-0437\nИванов Иван;2023-0401\n`);
+                await chooseRoster(page, path.join(folder, roster.file), roster);
+                const text = rosterKey(folder, roster, "text").output.toString("utf-8");
+                const [heading] = text.split("\n");
+                assert.equal(heading.length, 3000 + " — номер 37 (зачётная книжка 2023-0437)".length);
+                assert.equal(await page.evaluate(() => document.querySelector(".key-heading").textContent),
+                             `${heading.slice(0, 500)}… (показано начало: в строке больше 500 знаков; целиком она в `
+                             + "файлах TSV и CSV и при печати)\n");
+                assert.equal(await screenText(page), text.replace(heading, await page.evaluate(
+                    () => document.querySelector(".key-heading").textContent.slice(0, -1))), "the rest whole");
+                assert.equal(await sheetText(page), text, "printed whole");
+                assert.ok(rosterKey(folder, roster, "tsv").output.equals(await downloadedBytes(page, "#key-tsv")), "tsv");
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+
+        // A roster too long to keep its printed sheet has it made when the
+        // Print button is pressed, every student on it, and emptied once
+        // printed; the browser's own print shows the page on the screen, and
+        // says how to print them all.
+        if (engine === "chromium") {
+            test("a long roster's sheet is made to print", testBound, async () => {
+                const { page, errors } = await openKeyPage(browser, file.url);
+                const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-long-"));
+                try {
+                    const roster = { file: "long.csv", separator: ",", columns: "" };
+                    const rows = Array.from({ length: 10001 },
+                                            (_, i) => `Студентов Студент ${i};2023-${String(i % 10000).padStart(4, "0")}\n`);
+                    writeFileSync(path.join(folder, roster.file), rows.join(""));
+                    await chooseRoster(page, path.join(folder, roster.file), roster);
+                    const sheetSize = () => page.evaluate(() => document.querySelectorAll("#key-print-sheet pre").length);
+                    assert.equal(await sheetSize(), 0, "no sheet kept");
+                    const pdf = path.join(folder, "page.pdf");
+                    writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
+                    const printed = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf-8" }).replace(/\s+/g, " ");
+                    assert.match(printed, /чтобы напечатать все ключи \(10001\), нажмите на странице кнопку «Печать»/);
+                    assert.match(printed, /Студентов Студент 9 — номер 09/);
+                    assert.doesNotMatch(printed, /Студентов Студент 10 /);
+
+                    await page.evaluate(() => {
+                        window.print = () => {
+                            globalThis.printedSheet = [...document.querySelectorAll("#key-print-sheet pre")]
+                                .map((e) => e.textContent).join("");
+                        };
+                    });
+                    await page.click("#key-print");
+                    await page.waitForFunction(() => globalThis.printedSheet !== undefined);
+                    assert.equal(await page.evaluate(() => globalThis.printedSheet),
+                                 rosterKey(folder, roster, "text").output.toString("utf-8"), "every student printed");
+                    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+                    assert.equal(await sheetSize(), 0, "emptied once printed");
+                } finally {
+                    rmSync(folder, { recursive: true, force: true });
+                }
+                assert.deepEqual(errors, []);
+                await page.close();
+            });
+        }
+
         // WebKit prints with its own printing, from the single file: its
         // print of the served page never gets the module loaded.
         test("printed, every entry is whole on an A4 page", testBound, async () => {
@@ -442,6 +630,29 @@ function zipOf(part, text) {
 function pageCount(pdf) {
     return Number(/^Pages:\s+(\d+)$/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf-8" }))[1]);
 }
+
+// Both editions carry the PDF key's title and explanation in their markup,
+// so that nothing moves when the page's scripts run, and say what the page
+// is for to a search engine: read once, with Chromium's tests.
+test("the key page's title and explanation are in its markup", { skip: !engines.includes("chromium") }, () => {
+    const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-heading-"));
+    try {
+        const pdf = path.join(folder, "key.pdf");
+        execFileSync(process.env.LAB5_KEY, ["--format", "pdf", "--output", pdf, "00"]);
+        const [title, ...explanation] = execFileSync("pdftotext", ["-l", "1", pdf, "-"], { encoding: "utf-8" })
+            .split("\n\n")[0].split("\n");
+        for (const file of ["lab5-key.html", path.join("site", "key.html")]) {
+            const markup = readFileSync(path.join(webBuild, file), "utf-8");
+            const element = (pattern) => pattern.exec(markup)?.[1].replace(/\s+/g, " ");
+            assert.equal(element(/<title>([^<]*)<\/title>/), title, file);
+            assert.equal(element(/<h1 id="key-title">([^<]*)<\/h1>/), title, file);
+            assert.equal(element(/<p id="key-explanation">([^<]*)<\/p>/), explanation.join(" "), file);
+            assert.match(element(/<meta name="description" content="([^"]*)">/), /^Ключ ответов к лабораторной/, file);
+        }
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+});
 
 // Chromium alone saves downloads where a test can read them.
 if (engines.includes("chromium")) {

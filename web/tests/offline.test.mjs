@@ -41,7 +41,8 @@ function publish(title) {
         "--table-shape", path.join(webBuild, "web", "table_shape.json"),
         "--title", title, "--site", site, "--single", path.join(folder, "lab5.html"),
         "--key-module", path.join(webBuild, "web", "lab5_key.js"),
-        "--key-single", path.join(folder, "lab5-key.html")],
+        "--key-single", path.join(folder, "lab5-key.html"),
+        "--key-heading", path.join(webBuild, "web", "key_heading.json")],
         { encoding: "utf-8", env: { ...process.env, PYTHONPATH: path.join(sourceDir, "forms") } });
     assert.equal(run.status, 0, run.stderr);
 }
@@ -164,13 +165,14 @@ test("the key page offline, once a teacher has opened it", { timeout: 240000 }, 
     await keysShown(page);
     // Offline only once every file of the key page is kept.
     await page.waitForFunction(
-        () => Promise.all(["key.html", "key.js", "lab5_key.wasm"].map((name) => caches.match(name)))
+        () => Promise.all(["key.html", "key.js", "key_worker.js", "lab5_key.wasm"].map((name) => caches.match(name)))
             .then((kept) => kept.every(Boolean)),
         { timeout: 60000 });
     await stopServer();
     await page.reload({ waitUntil: "load" });
     await keysShown(page);
-    const shown = await page.evaluate(() => [...document.querySelectorAll(".key-entry")].map((e) => e.textContent));
+    // Every key, on the sheet the page prints.
+    const shown = await page.evaluate(() => [...document.querySelectorAll("#key-print-sheet pre")].map((e) => e.textContent));
     assert.equal(shown.join(""), keyOutput("text", ",", []).toString("utf-8"));
     await startServer();
     assert.deepEqual(errors.slice(loaded), []);
