@@ -18,7 +18,7 @@ import { keyOutput, russianEnvironment } from "./answer_key.mjs";
 import { printInWebKit } from "./printing.mjs";
 import {
     chooseRoster, dropRoster, engines, hookBound, keysShown, makeKeys, openKeyPage, pageAddress, startBrowser,
-    testBound, webBuild,
+    sourceDir, testBound, webBuild,
 } from "./page_fixture.mjs";
 
 // The keys on the screen, the page shown.
@@ -358,7 +358,7 @@ for (const engine of engines) {
             const { page, errors } = await openKeyPage(browser, file.url);
             const folder = mkdtempSync(path.join(tmpdir(), "lab5-key-workbook-"));
             try {
-                const rosters = path.join(import.meta.dirname, "../../key/rosters");
+                const rosters = path.join(sourceDir, "key", "rosters");
                 const csv = { file: "wide_sheet.csv", separator: ".", columns: "2,3" };
                 copyFileSync(path.join(rosters, csv.file), path.join(folder, csv.file));
                 const fromCsv = rosterKey(folder, csv, "text");
