@@ -103,7 +103,11 @@ void TForm::Show()
                                 {outer.right - outer.left, outer.bottom - outer.top});
             SetWindowPos(handle_, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        ShowWindow(handle_, description_.maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        // Shown at its own place first, then maximised: a window manager
+        // keeps the place a window first shows at for its restore button.
+        ShowWindow(handle_, SW_SHOWNORMAL);
+        if (description_.maximised)
+            ShowWindow(handle_, SW_MAXIMIZE);
     } else if (IsIconic(handle_)) {
         // Back to maximised where it was maximised when minimised.
         ShowWindow(handle_, SW_RESTORE);

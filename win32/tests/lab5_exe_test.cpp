@@ -569,6 +569,67 @@ TEST_F(Lab5Exe, APressBringsTheMinimisedLabWorkWindowBackMaximised)
     EXPECT_EQ(lab5.run.ExitCode(StepTimeout), 0u);
 }
 
+// The outer rectangle as "W x H at X,Y".
+std::string Shown(const RECT& r)
+{
+    return std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top) + " at " + std::to_string(r.left)
+           + "," + std::to_string(r.top);
+}
+
+// Restored, by Windows' own command or by the window manager's restore
+// button (which wmctrl asks for as the button does), the maximised lab-work
+// window comes back to its designed place and size, frame included.
+TEST_F(Lab5Exe, TheMaximisedLabWorkWindowRestoresToItsDesignedPlace)
+{
+    const RECT designed{263, 196, 263 + 870, 196 + 500};
+    const auto restoresTo = [&](HWND window, const RECT& expected) {
+        RECT now{};
+        WaitFor(
+            "the lab-work window to be restored",
+            [&] { return !IsZoomed(window); },
+            [&] { return "; it is " + Shown((GetWindowRect(window, &now), now)); });
+        WaitFor(
+            "the lab-work window at " + Shown(expected),
+            [&] { return GetWindowRect(window, &now) && EqualRect(&now, &expected); },
+            [&] { return "; it is " + Shown(now); });
+    };
+    {
+        SCOPED_TRACE("SW_RESTORE");
+        Lab5Run lab5;
+        lab5.Press(L"37");
+        WaitFor("the lab-work window to show maximised", [&] { return IsZoomed(lab5.labWork) != FALSE; });
+        ShowWindowAsync(lab5.labWork, SW_RESTORE);
+        restoresTo(lab5.labWork, designed);
+        lab5.CloseWithAltF4(lab5.labWork);
+    }
+    {
+        SCOPED_TRACE("the window manager's restore");
+        Lab5Run lab5;
+        lab5.Press(L"37");
+        // Settled, with the table filled and the focus in it.
+        lab5.CopiedTable();
+        // Wine keeps the X window of each top-level window in this property.
+        const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropW(lab5.labWork, L"__wine_x11_whole_window"));
+        ASSERT_NE(xWindow, 0u) << "no X window for the lab-work window";
+        // Once the window manager has taken the window in (its WM_STATE), as
+        // the button can only be pressed then.
+        const std::wstring window = std::to_wstring(xWindow);
+        std::wstring command = L"/bin/sh -c \"timeout 30 sh -c 'until xprop -id " + window
+                               + L" WM_STATE | grep -q Normal; do sleep 0.1; done'; wmctrl -i -r " + window
+                               + L" -b remove,maximized_vert,maximized_horz\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(
+            L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            << "starting wmctrl: error " << GetLastError();
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        restoresTo(lab5.labWork, designed);
+        lab5.CloseWithAltF4(lab5.labWork);
+    }
+}
+
 // The separator of the regional settings at start; one that cannot stand in
 // a number (a digit, a space) gives ".".
 TEST_F(Lab5Exe, TheTableUsesTheRegionalSeparator)
