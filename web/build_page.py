@@ -16,7 +16,7 @@ an app that works offline: its manifest, icons and service worker) and one
 self-contained file with all of it inside, for opening from a disk. The
 teachers' key page (src/key.html, with lab5-key's answer key as its
 WebAssembly module, which runs in a worker of the page, and lab5-key's
-title and explanation, as the JSON that key_heading_texts prints) is made
+title and explanation, as the JSON that key_heading_texts.cpp prints) is made
 the same way into both: key.html in the folder, and a file of its own.
 """
 import argparse
@@ -108,7 +108,8 @@ def parse_arguments():
     parser.add_argument("--key-single", required=True, type=pathlib.Path,
                         help="the key page's single file to write")
     parser.add_argument("--key-heading", required=True, type=pathlib.Path,
-                        help="the key's title and explanation, as key_heading_texts prints them")
+                        help="the key's title and explanation, as key_heading_texts.cpp prints "
+                             "them")
     return parser.parse_args()
 
 
