@@ -9,11 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/key_checks.cmake)
 # point given (hexadecimal), compiled by COMPILE_LOCALE; sets the locale
 # variables to them.
 function(use_decimal_point code)
-  execute_process(COMMAND bash ${COMPILE_LOCALE} ${OUT} --decimal-point ${code}
-                  OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "compile-locale ${code} ended with ${status}")
-  endif()
+  compiled_locale(name --decimal-point ${code})
   set(ENV{LOCPATH} ${OUT})
   set(ENV{LC_ALL} ${name})
 endfunction()
@@ -46,11 +42,7 @@ endforeach()
 
 # Pashto's decimal point is the Arabic decimal separator U+066B, two bytes,
 # shown between the isolates FSI and PDI as right-to-left text is.
-execute_process(COMMAND bash ${COMPILE_LOCALE} ${OUT} ps_AF
-                OUTPUT_VARIABLE pashto OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "compile-locale ps_AF ended with ${status}")
-endif()
+compiled_locale(pashto ps_AF)
 set(ENV{LC_ALL} ${pashto})
 string(ASCII 226 129 168 fsi)
 string(ASCII 226 129 169 pdi)

@@ -5,11 +5,7 @@
 # locale that is C itself.
 include(${CMAKE_CURRENT_LIST_DIR}/key_checks.cmake)
 
-execute_process(COMMAND bash ${COMPILE_LOCALE} ${OUT} ru_RU
-                OUTPUT_VARIABLE russian OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "compile-locale ru_RU ended with ${status}")
-endif()
+compiled_locale(russian ru_RU)
 set(ENV{LOCPATH} ${OUT})
 foreach(variable LC_ALL LC_MESSAGES LC_CTYPE LC_NUMERIC LANGUAGE)
   unset(ENV{${variable}})
